@@ -48,12 +48,12 @@ cMoviCaja linea(long socio, const char* tipo, Dinero debe) {
   return l;
 }
 
-// A peso of capital and 0.50 of interest with its VAT (the loan type's
-// 16 %), which the server checks.
+// 0.50 of interest with its VAT (the loan type's 16 %), which the server
+// checks: the bench's loans owe interest and no arrears, so interest alone
+// keeps their payment order.
 cMoviCaja pagoDe(long socio, long prestamo) {
-  cMoviCaja pago = linea(socio, "00", Dinero::deCentavos(158));
+  cMoviCaja pago = linea(socio, "00", Dinero::deCentavos(58));
   pago.setPrestamoID(prestamo);
-  pago.setCapital(Dinero::deCentavos(100));
   pago.setIntNormal(Dinero::deCentavos(50));
   pago.setIva(Dinero::deCentavos(8));
   return pago;

@@ -14,7 +14,7 @@ contra_pgbench() {
   shift 3
   createdb pgbench
   "$(pg_bin)/pgbench" -i -q -s "$clientes" pgbench >/dev/null 2>&1
-  local vuelta salida tasa tpcb razon piso razones=() pisos=()
+  local vuelta salida tasa tpcb razon razones=() pisos=() revisiones=()
   for vuelta in $(seq "${VUELTAS:-1}"); do
     echo "vuelta $vuelta, carga de la maquina: $(cut -d' ' -f1-3 /proc/loadavg)"
     salida=$("$@")
@@ -27,16 +27,29 @@ contra_pgbench() {
     echo "razon $unidad/TPC-B: $razon"
     razones+=("$razon")
     if [ -n "${PISO:-}" ]; then
-      piso=$("$(pg_bin)/pgbench" -n -c "$clientes" -j "$clientes" -T "$segundos" -f "$PISO" "$PGDATABASE" 2>/dev/null |
-        sed -n 's/^tps = \([0-9.]*\).*/\1/p')
-      echo "piso de solo escrituras: $piso tps con $clientes clientes"
-      razon=$(awk -v p="$tasa" -v t="$piso" 'BEGIN { printf "%.2f", p / t }')
-      echo "razon $unidad/piso: $razon"
-      pisos+=("$razon")
+      razon_a_guion "$unidad" "$tasa" "$clientes" "$segundos" "$PISO" piso "piso de solo escrituras"
+      pisos+=("$razon_guion")
+    fi
+    if [ -n "${REVISIONES:-}" ]; then
+      razon_a_guion "$unidad" "$tasa" "$clientes" "$segundos" "$REVISIONES" revisiones "piso con revisiones"
+      revisiones+=("$razon_guion")
     fi
   done
   mejor_y_mediana "$unidad/TPC-B" "${razones[@]}"
   [ ${#pisos[@]} -eq 0 ] || mejor_y_mediana "$unidad/piso" "${pisos[@]}"
+  [ ${#revisiones[@]} -eq 0 ] || mejor_y_mediana "$unidad/revisiones" "${revisiones[@]}"
+}
+
+# razon_a_guion UNIT RATE CLIENTS SECONDS SCRIPT NAME TITLE: runs the pgbench
+# script on the bench's database, prints its rate and the command's ratio
+# to it, and leaves the ratio in razon_guion.
+razon_a_guion() {
+  local unidad=$1 tasa=$2 clientes=$3 segundos=$4 guion=$5 nombre=$6 titulo=$7 tps
+  tps=$("$(pg_bin)/pgbench" -n -c "$clientes" -j "$clientes" -T "$segundos" -f "$guion" "$PGDATABASE" 2>/dev/null |
+    sed -n 's/^tps = \([0-9.]*\).*/\1/p')
+  razon_guion=$(awk -v p="$tasa" -v t="$tps" 'BEGIN { printf "%.2f", p / t }')
+  echo "$titulo: $tps tps con $clientes clientes"
+  echo "razon $unidad/$nombre: $razon_guion"
 }
 
 # mejor_y_mediana WHAT RATIOS...: the best and the median of the rounds' ratios.

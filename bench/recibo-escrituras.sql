@@ -1,11 +1,12 @@
 -- The floor of a teller's receipt of one deposit (250.00 to savings "AH")
--- and one loan payment (1.00 of capital, 0.50 of interest, 0.08 of VAT):
--- the rows, keys and triggers the receipt writes (its folio, two vouchers
--- with their numbers and references, six voucher lines, two receipt lines
+-- and one loan payment (0.50 of interest and 0.08 of VAT, as the loan's
+-- payment order allows on a loan owing interest and no arrears): the rows,
+-- keys and triggers the receipt writes (its folio, two vouchers with their
+-- numbers and references, five voucher lines, two receipt lines
 -- with the posting key on the first, the payment, the loan and its
 -- instalment, and the loan's copy), with nothing read that a write does
 -- not need and nothing checked. The payment goes to the first instalment
--- with that much capital and interest left to pay, so many tellers on few
+-- with that much interest left to pay, so many tellers on few
 -- loans keep paying for as long as the receipts do. A benchmark's yardstick, loaded into the
 -- bench's database only: no program calls it. bench/run-caja runs it
 -- through pgbench beside the receipts.
@@ -40,15 +41,14 @@ begin
     returning polizaid)
   select min(polizaid), max(polizaid) into deposito, pago from nuevas;
 
-  update prestamos p set saldoprestamo = p.saldoprestamo - 1, fechaultimopago = current_date
+  update prestamos p set fechaultimopago = current_date
     from prestamos v where v.prestamoid = p.prestamoid and p.prestamoid = p_prestamoid
   returning p.socioid, json_build_array(v) into socio, prestamoantes;
-  update amortizaciones a set abonopagado = a.abonopagado + 1, interespagado = a.interespagado + 0.50
+  update amortizaciones a set interespagado = a.interespagado + 0.50
     from amortizaciones v
    where v.amortizacionid = a.amortizacionid and a.prestamoid = p_prestamoid
      and a.numamortizacion = (select min(x.numamortizacion) from amortizaciones x
-                               where x.prestamoid = p_prestamoid and x.abonopagado + 1 <= x.importeamortizacion
-                                 and x.interespagado + 0.50 <= x.interesnormal)
+                               where x.prestamoid = p_prestamoid and x.interespagado + 0.50 <= x.interesnormal)
   returning json_build_array(v) into cuotaantes;
 
   with lineas as (
@@ -59,7 +59,7 @@ begin
       join tipomovimiento m on m.tipomovimientoid = 'AH'
      cross join lateral (values
        (1, deposito, p_cuentacaja, 250.00, 0.00, null::bigint), (2, deposito, m.cuentadeposito, 0, 250.00, null),
-       (3, pago, p_cuentacaja, 1.58, 0, null), (4, pago, t.cuentaactivo, 0, 1.00, p.prestamoid),
+       (3, pago, p_cuentacaja, 0.58, 0, null),
        (5, pago, t.cuentaintnormal, 0, 0.50, p.prestamoid), (6, pago, t.cuentaiva, 0, 0.08, p.prestamoid))
        as l (orden, poliza, cuenta, debe, haber, prestamoid)
      where p.prestamoid = p_prestamoid
@@ -70,8 +70,8 @@ begin
                         claveposteo)
   select socio, case when l.referencia_pol = deposito then 'AH' else '00' end, l.referencia_pol, folio, p_serie,
          min(l.nummovimiento), case when l.referencia_pol = pago then p_prestamoid end, 'A',
-         case when l.referencia_pol = deposito then 250.00 else 1.58 end, 0,
-         case when l.referencia_pol = pago then 1.00 else 0 end, case when l.referencia_pol = pago then 0.50 else 0 end,
+         case when l.referencia_pol = deposito then 250.00 else 0.58 end, 0,
+         0, case when l.referencia_pol = pago then 0.50 else 0 end,
          0, case when l.referencia_pol = pago then 0.08 else 0 end, 0,
          -- The posting key, on the receipt's first line: its payment's.
          case when l.referencia_pol = pago then md5(p_serie || '|' || folio) end
@@ -80,7 +80,7 @@ begin
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
-  values (pago, p_prestamoid, folio::text, p_serie, 'C', 1.00, 0.50, 0, 0, 0.08, 24, 36, current_date, current_date);
+  values (pago, p_prestamoid, folio::text, p_serie, 'C', 0, 0.50, 0, 0, 0.08, 24, 36, current_date, current_date);
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
   values (p_serie, folio, p_prestamoid,
           json_build_object('prestamos', prestamoantes, 'amortizaciones', cuotaantes, 'autorizabonificacion', '[]'),

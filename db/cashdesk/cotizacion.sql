@@ -24,8 +24,13 @@ $$;
 -- (faltadelinea, as the lines' check reads it), null when none: the
 -- accounts a type or a loan type lacks are found before the cash. A loan
 -- charge's line posts to its loan type's rule and is left to the posting.
+-- In PL/pgSQL, which keeps its plan for the session: as an SQL function it
+-- was planned again at every quote, which took longer than the quote's
+-- other checks together.
 create or replace function faltacuentarecibo(p_lineas linearecibo[], p_cuentacaja text) returns text
-language sql stable as $$
+language plpgsql stable as $$
+begin
+  return (
   select faltadelinea(false, null, null, false, null, a.cuentaid, c.tipo_cta, a.debe, a.haber)
     from (select l.orden, a.orden as n, a.cuentaid, a.debe, a.haber
             from unnest(p_lineas) l
@@ -43,7 +48,8 @@ language sql stable as $$
     left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
    where faltadelinea(false, null, null, false, null, a.cuentaid, c.tipo_cta, a.debe, a.haber) is not null
    order by a.orden, a.n
-   limit 1;
+   limit 1);
+end;
 $$;
 
 -- Rule: a receipt's quote runs the posting's checks that need no lock and

@@ -218,15 +218,18 @@ drop function if exists spdmovicaja(bigint);
 -- The commission and VAT a line of a type that keeps a balance took into
 -- the drawer apart from what moved the member's account: the cash line the
 -- posting writes right after the line's own (asientomovimiento); 0 when it
--- wrote none.
+-- wrote none. In PL/pgSQL, which keeps its plan for the session: as an
+-- SQL function it was planned again for every line read.
 create or replace function cargosaparte(p_polizaid bigint, p_movipolizaid bigint, p_cuentacaja text)
 returns numeric
-language sql stable as $$
-  select coalesce((select case when v.descripcion = 'Poliza Aut.comision' and v.debe > 0 then v.debe else 0 end
+language plpgsql stable as $$
+begin
+  return coalesce((select case when v.descripcion = 'Poliza Aut.comision' and v.debe > 0 then v.debe else 0 end
                      from movipolizas v
                     where v.referencia_pol = p_polizaid and v.nummovimiento > p_movipolizaid
                       and v.cuentaid = p_cuentacaja
                     order by v.nummovimiento limit 1), 0);
+end;
 $$;
 
 -- A line as the programs read it: ten columns, its cash sides (what the

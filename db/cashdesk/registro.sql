@@ -138,7 +138,11 @@ begin
                               when l.tipo = 'L0' or l.inversionid is not null or l.contratoid is not null
                                 then faltaajenarecibo(p_socioid, l)
                               end as problema
-                    from unnest(p_lineas) l
+                    -- The lines through a subquery, so the planner counts
+                    -- as many for every receipt and keeps one plan: counted
+                    -- from each receipt's own array, the quote planned this
+                    -- query again every time, at several times its cost.
+                    from unnest((select p_lineas)) l
                     left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar
                     left join lateral (select rtrim(p.referenciaprestamo) as referencia from prestamos p
                                         where p.socioid <> p_socioid
@@ -400,19 +404,7 @@ begin
 end;
 $$;
 
--- The vouchers of one posting, checked together once they are written:
--- the first that does not balance is refused as exigepolizacuadrada
--- refuses it. A null in the list is no voucher. True when all balance.
-create or replace function exigepolizascuadradas(p_polizas bigint[]) returns boolean
-language plpgsql stable as $$
-begin
-  if exists (select 1 from movipolizas m where m.referencia_pol = any(p_polizas)
-              group by m.referencia_pol having sum(m.debe - m.haber) <> 0) then
-    raise exception 'La suma de cargos y abonos es diferente.';
-  end if;
-  return true;
-end;
-$$;
+drop function if exists exigepolizascuadradas(bigint[]);
 
 -- Rule: the VAT of a loan payment line is the server's. A line paying
 -- exactly the interest and arrears owed today (the loan's dues, d), or
@@ -474,8 +466,8 @@ $$;
 -- folio. The caller checks the user's module and passes the loan's dues
 -- before the payment (d, spscalculopago), and may pass the voucher's
 -- header, drawn already (p_poliza), and the user's calculation date, read
--- already (p_fecha); it checks that the voucher balances, with the other
--- vouchers it writes. Answers the voucher and its cash line.
+-- already (p_fecha); the voucher's balance is checked when the
+-- transaction commits. Answers the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record, record);
@@ -911,7 +903,9 @@ begin
     ordenes := ordenes || l.orden;
     neto := neto + l.debe - l.haber;
   end loop;
-  revisada := exigepolizascuadradas(encabezados || poliza) and (not desembolsos or exigeretenciones(renglones));
+  -- Each voucher's balance is checked once, when the transaction commits
+  -- (verificacuadre): the posting's vouchers balance by how they are built.
+  revisada := not desembolsos or exigeretenciones(renglones);
   -- Only a company that keeps tallies has them written with the receipt.
   if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(seriecajero, folio, neto);

@@ -4,10 +4,16 @@
 -- payment reaches, and how the cash desk's posting applies those charges.
 -- Everything is on the teller's calculation date (fechacalculode).
 
--- The company's VAT rate.
+-- The company's VAT rate. This and the charges' helpers below are in
+-- PL/pgSQL, which keeps their plans for the session: as SQL functions
+-- that cannot be taken into the caller's query, their statements were
+-- planned again at every call, several times the cost of running them
+-- (a receipt's payment order asks for them twice).
 create or replace function ivaempresa() returns numeric
-language sql stable as $$
-  select coalesce((select e.iva from empresa e where e.empresaid = 1), 0);
+language plpgsql stable as $$
+begin
+  return coalesce((select e.iva from empresa e where e.empresaid = 1), 0);
+end;
 $$;
 
 -- Rule: the VAT rate of a loan's charge is the company's for a collection
@@ -23,19 +29,25 @@ drop function if exists aplicaivacargo(bigint, integer);
 drop function if exists tasaivacargo(bigint, integer);
 create or replace function tasaivacargo(p_prestamoid bigint, p_tipocargo integer, p_apertura boolean)
 returns numeric
-language sql stable as $$
-  select case when p_tipocargo is null
-                   or exists (select 1 from prestamos p
-                                join cargoprestamo r
-                                  on r.tipoprestamoid = case when p_apertura then p.tipoprestamoid
-                                                             else coalesce((select c.tipoanterior from cambiotipo c
-                                                                             where c.prestamoid = p.prestamoid
-                                                                             order by c.polizaid limit 1),
-                                                                           p.tipoprestamoid) end
-                               where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1
-                                 and case when p_apertura then r.apertura = 1 else r.poramortizacion = 1 end
-                                 and p.montoprestamo between r.rangoinicial and r.rangofinal)
-              then ivaempresa() else 0 end;
+language plpgsql stable as $$
+begin
+  if p_tipocargo is null then
+    return ivaempresa();
+  end if;
+  if exists (select 1 from prestamos p
+               join cargoprestamo r
+                 on r.tipoprestamoid = case when p_apertura then p.tipoprestamoid
+                                            else coalesce((select c.tipoanterior from cambiotipo c
+                                                            where c.prestamoid = p.prestamoid
+                                                            order by c.polizaid limit 1),
+                                                          p.tipoprestamoid) end
+              where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1
+                and case when p_apertura then r.apertura = 1 else r.poramortizacion = 1 end
+                and p.montoprestamo between r.rangoinicial and r.rangofinal) then
+    return ivaempresa();
+  end if;
+  return 0;
+end;
 $$;
 
 -- Rule: a loan charge's VAT is its rate on the amount, rounded to cents.
@@ -54,15 +66,28 @@ $$;
 -- the conditions, it was looked up again for every instalment.
 create or replace function cargosamortizaciones(p_prestamoid bigint, p_encurso boolean,
                                                 out cobranza numeric, out seguro numeric, out ahorro numeric)
-language sql stable as $$
-  with fecha as materialized (select fechacalculode() as hoy)
+language plpgsql stable as $$
+declare
+  hoy constant date := fechacalculode();
+begin
+  -- Apart, so each keeps its own plan.
+  if not p_encurso then
+    select coalesce(sum(a.cobranza - a.cobranzapagado), 0.00), coalesce(sum(a.seguro - a.seguropagado), 0.00),
+           coalesce(sum(a.ahorro - a.ahorropagado), 0.00)
+      into cobranza, seguro, ahorro
+      from amortizaciones a
+     where a.prestamoid = p_prestamoid and a.fechadepago <= hoy;
+    return;
+  end if;
   select coalesce(sum(a.cobranza - a.cobranzapagado), 0.00), coalesce(sum(a.seguro - a.seguropagado), 0.00),
          coalesce(sum(a.ahorro - a.ahorropagado), 0.00)
-    from amortizaciones a, fecha
+    into cobranza, seguro, ahorro
+    from amortizaciones a
    where a.prestamoid = p_prestamoid
-     and (a.fechadepago <= fecha.hoy
-          or p_encurso and a.numamortizacion = (select min(b.numamortizacion) from amortizaciones b
-                                                 where b.prestamoid = p_prestamoid and b.fechadepago > fecha.hoy));
+     and (a.fechadepago <= hoy
+          or a.numamortizacion = (select min(b.numamortizacion) from amortizaciones b
+                                   where b.prestamoid = p_prestamoid and b.fechadepago > hoy));
+end;
 $$;
 
 -- Rule: collection charges due = what the instalments due still owe of
@@ -350,11 +375,14 @@ $$;
 create or replace function descuentosabono(p_prestamoid bigint, p_autorizacion bigint, p_bonificacion numeric,
                                            out normal numeric, out moratorio numeric, out cobranza numeric,
                                            out comision numeric, out seguro numeric, out ahorro numeric)
-language sql stable as $$
+language plpgsql stable as $$
+begin
   select coalesce(a.bonnormal, 0) + round(coalesce(p_bonificacion, 0), 2), coalesce(a.bonmoratorio, 0),
          coalesce(a.boncobranza, 0), coalesce(a.boncomision, 0), coalesce(a.bonseguro, 0), coalesce(a.bonahorro, 0)
+    into normal, moratorio, cobranza, comision, seguro, ahorro
     from (values (1)) uno
     left join autorizabonificacion a on a.numero = p_autorizacion and a.prestamoid = p_prestamoid and not a.usada;
+end;
 $$;
 
 -- What is paid of a charge and its VAT together out of what is left: the
