@@ -11,6 +11,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/utf8.h"
 #include "loans/wbusquedaprestamo.h"
@@ -48,8 +49,7 @@ void cierra(Archivo& archivo, const char* ruta) {
 void escribeArchivos(const std::vector<MovimientoSocio>& movimientos, const char* claveSocio) {
   Archivo texto = abreTexto("reporte.txt");
   Archivo csv = abreCsv("reporte.csv");
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE MOVIMIENTOS DE SOCIO", "Fecha", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE MOVIMIENTOS DE SOCIO", "Fecha", "", "", "", "", "", 0, 0);
   reporte.Enc1(kRaya);
   reporte.Enc2(
       FXStringFormat("Fecha: %s   Usuario: %s      Socio: %s", today().AsChar(), glogin, claveSocio).text());

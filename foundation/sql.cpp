@@ -55,11 +55,11 @@ Decimal exacto(const SqlArg& arg) {
 }
 
 template <typename T>
-std::string conFormato(const std::string& especificacion, T valor) {
-  const int n = std::snprintf(nullptr, 0, especificacion.c_str(), valor);
+std::string conFormato(const std::string& directiva, T valor) {
+  const int n = std::snprintf(nullptr, 0, directiva.c_str(), valor);
   if (n < 0) throw std::logic_error("formato de sentencia no valido");
   std::string texto(static_cast<size_t>(n), '\0');
-  std::snprintf(texto.data(), texto.size() + 1, especificacion.c_str(), valor);
+  std::snprintf(texto.data(), texto.size() + 1, directiva.c_str(), valor);
   return texto;
 }
 
@@ -83,9 +83,9 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
     }
     // Flags, width and precision are kept; length modifiers are replaced by
     // the one that matches the typed value.
-    std::string especificacion = "%";
+    std::string directiva = "%";
     ++p;
-    while (*p && std::strchr("-+ #0123456789.", *p)) especificacion += *p++;
+    while (*p && std::strchr("-+ #0123456789.", *p)) directiva += *p++;
     while (*p && std::strchr("hlLqjzt", *p)) ++p;
     const char conversion = *p;
     if (!conversion) throw std::logic_error("formato de sentencia incompleto");
@@ -97,12 +97,12 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
     if (conversion == 's' && arg.secreto && lector != Lector::Servidor) {
       sentencia += kSecretoOculto;
     } else if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
-      const std::string texto = formateaTexto(especificacion, arg.texto);
+      const std::string texto = formateaTexto(directiva, arg.texto);
       sentencia += lector == Lector::Traza ? texto : escapaTexto(texto);
     } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
-      especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
-      sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))
-                                     : conFormato(especificacion, arg.entero);
+      directiva += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
+      sentencia += conversion == 'c' ? conFormato(directiva, static_cast<int>(arg.entero))
+                                     : conFormato(directiva, arg.entero);
     } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Monto) {
       sentencia += arg.monto < Dinero() ? "(" + arg.monto.sql() + ")" : arg.monto.sql();
     } else if (conversion == 'm' && arg.tipo != SqlArg::Tipo::Texto) {
@@ -110,7 +110,7 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
       sentencia += texto[0] == '-' ? "(" + texto + ")" : texto;
     } else if (esReal && (arg.tipo == SqlArg::Tipo::Real || arg.tipo == SqlArg::Tipo::Entero)) {
       const double valor = arg.tipo == SqlArg::Tipo::Real ? arg.real : static_cast<double>(arg.entero);
-      sentencia += conFormato(especificacion + conversion, valor);
+      sentencia += conFormato(directiva + conversion, valor);
     } else {
       throw std::logic_error(std::string("argumento de tipo incorrecto para %") + conversion);
     }

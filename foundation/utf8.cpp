@@ -55,14 +55,12 @@ std::string primerosCaracteres(const char* texto, size_t caracteres) {
   return std::string(valor.substr(0, bytesDeCaracteres(valor, caracteres)));
 }
 
-std::string formateaTexto(std::string_view especificacion, std::string_view texto) {
+std::string formateaTexto(std::string_view directiva, std::string_view texto) {
   bool izquierda = false;
-  size_t i = especificacion.empty() || especificacion[0] != '%' ? 0 : 1;
-  for (; i < especificacion.size() &&
-         std::string_view("-+ #0").find(especificacion[i]) != std::string_view::npos;
-       ++i)
-    izquierda = izquierda || especificacion[i] == '-';
-  const std::string resto(especificacion.substr(i));
+  size_t i = directiva.empty() || directiva[0] != '%' ? 0 : 1;
+  for (; i < directiva.size() && std::string_view("-+ #0").find(directiva[i]) != std::string_view::npos; ++i)
+    izquierda = izquierda || directiva[i] == '-';
+  const std::string resto(directiva.substr(i));
   char* fin = nullptr;
   const size_t ancho = std::strtoul(resto.c_str(), &fin, 10);
   std::string_view valor = texto;

@@ -21,6 +21,6 @@ std::string primerosCaracteres(const char* texto, size_t caracteres);
 
 // A text formatted by a printf "%s" conversion ("%-3s", "%.30s", "%10s"),
 // with its width and precision counted in characters.
-std::string formateaTexto(std::string_view especificacion, std::string_view texto);
+std::string formateaTexto(std::string_view directiva, std::string_view texto);
 
 #endif

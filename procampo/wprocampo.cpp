@@ -12,6 +12,7 @@
 #include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
@@ -468,8 +469,7 @@ long ProCampo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
   const cProCampo& p = procampo;
   const cSujeto& persona = p.Beneficiario();
   const std::string raya(133, '-');
-  Reporte reporte("DAZI VERORAR TELVANO", "TABLA DE CREDITO EN PROGRAMA PROCAMPO", " ", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "TABLA DE CREDITO EN PROGRAMA PROCAMPO", " ", "", "", "", "", "", 0, 0);
   reporte.Enc1(raya.c_str());
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", today().AsChar(), glogin).text());
   reporte.Enc3(FXStringFormat("Clave Beneficiario: %.6li", p.getSujetoID()).text());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
@@ -84,8 +85,8 @@ long ConsultaMov_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 }
 
 void ConsultaMov_Window::Genera() {
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CORTE DE CAJA", "Tipo Movimiento - Folio", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CORTE DE CAJA", "Tipo Movimiento - Folio", "", "", "", "", "", 0,
+                  0);
   if (todos->getCheck())
     resumenPorTipo(reporte);
   else

@@ -8,6 +8,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -103,7 +104,7 @@ long Desagregadoprestamo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
 void Desagregadoprestamo_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from movimientosprecierre(%li);", prestamoID));
   const int n = r.filas();
-  Reporte reporte("CAJA ", "REPORTE DE MOVIMIENTOS PRECIERRE", "Fecha", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE MOVIMIENTOS PRECIERRE", "Fecha", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

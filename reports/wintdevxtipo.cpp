@@ -1,6 +1,7 @@
 #include "reports/wintdevxtipo.h"
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -47,8 +48,8 @@ void IntDevXTipo_Window::Genera() {
                                                        : "select * from srptintdevxtipo('%s');",
                                campoFecha->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INTERES DEVENGADO POR TIPO DE PRESTAMO",
-                  "Tipo de Prestamo", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE INTERES DEVENGADO POR TIPO DE PRESTAMO", "Tipo de Prestamo", "",
+                  "", "", "", "", 0, 0);
   Archivo txt = abreCsv("reporte.txt");
   EscritorReporte escritor(
       {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "members/socio.h"
@@ -98,8 +99,8 @@ void RptAhorro_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from spsdomovsocios('%.10s','%.2s');", fecha->valor,
                                                tipoMovimientoElegido(movimiento)),
                                     conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE AHORRO SOCIOS MAYORES Y MENORES", "Socio", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE AHORRO SOCIOS MAYORES Y MENORES", "Socio", "", "", "", "", "", 0,
+                  0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(kSaldos, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
@@ -185,8 +186,8 @@ void RptSaldosXFecha_Window::Genera() {
       Engine::Busca(sqlTrazada("select * from spsreportesaldosxfecha('%-18.18s','%10s','%10s');",
                                socio->valor, fechaInicial->valor, fechaFinal->valor),
                     conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
-                  "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "", "", "", "",
+                  "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(
       {
@@ -243,8 +244,8 @@ void RptInteresAhorro_Window::Genera() {
       sqlTrazada("select * from spsrptxtipomovimiento('%-18.18s','%10.10s','%10.10s','%2.2s')", socio->valor,
                  fechaInicial->valor, fechaFinal->valor, tipoMovimientoElegido(movimiento)),
       conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
-                  "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "", "", "", "",
+                  "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(kMovimientos, reporte, txt.get(), "reporte.txt");
   encabezado(reporte,

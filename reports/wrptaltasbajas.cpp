@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -74,8 +75,8 @@ void RptAltasBajas_Window::Genera() {
       conn);
   const int n = r.filas();
   trazaf("%i", n);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE ALTAS,BAJAS,REINGRESOS DE SOCIOS", "Fecha", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE ALTAS,BAJAS,REINGRESOS DE SOCIOS", "Fecha", "", "", "", "", "", 0,
+                  0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(
@@ -149,8 +150,8 @@ long RptSocioActivo_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 
 void RptSocioActivo_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from spsocioactivo('%.10s');", fecha->valor), conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SOCIOS ACTIVOS SIN CARTERA VENCIDA", "Socio", "", "",
-                  "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE SOCIOS ACTIVOS SIN CARTERA VENCIDA", "Socio", "", "", "", "", "",
+                  0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -77,7 +78,7 @@ void RptAnexoCatalogo_Window::Genera() {
                   : sentenciaBalanzaSucursal(cuentaInicial->valor, cuentaFinal->valor, anio, mes));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO",
+  Reporte reporte(gnombrecaja,
                   consolidado ? "ANEXOS DEL CATALOGO CONSOLIDADO" : "ANEXOS DEL CATALOGO DE SUCURSAL",
                   "Cuenta", "", "", "", "", "", 0, 0);
   // This report never carries the laser printer's prefix.

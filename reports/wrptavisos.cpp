@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -94,8 +95,7 @@ void RptAvisos_Window::Genera() {
       sqlTrazada("select * from rptavisos('%s','%s','%s','%s') order by amortvencidas,diasatraso;",
                  fechaInicial->valor, fechaFinal->valor, socioInicial->valor, socioFinal->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE AVISOS", "Tipo de Aviso y Socio", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE AVISOS", "Tipo de Aviso y Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreCsv("reporte.txt");
   Archivo csv = abreCsv();
   reporte.Enc1(kRaya);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -100,7 +101,7 @@ void RptBalanza_Window::Genera() {
   const Resultado r = Engine::Busca(sentencia);
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", titulo, "Cuenta", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, titulo, "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   Archivo bza = abreCsv("bzaacum.csv");

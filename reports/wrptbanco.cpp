@@ -1,6 +1,7 @@
 #include "reports/wrptbanco.h"
 
 #include "banks/catalogo_bancos.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "reports/columnasreporte.h"
 
@@ -31,7 +32,7 @@ long RptBanco_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
 // The catalog is reloaded first: a failed read writes nothing.
 void RptBanco_Window::Genera() {
   Catalogo::LoadBancos();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DEL CATALOGO DE BANCO", "Banco", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DEL CATALOGO DE BANCO", "Banco", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   // The account number first, though the heading names the bank first.
   EscritorReporte escritor(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
@@ -88,7 +89,7 @@ void RptCartera_Window::Genera() {
                                                esReserva ? 1 : 0, todas ? 1 : 0));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", titulos[esReserva][todas], "Finalidad", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, titulos[esReserva][todas], "Finalidad", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(columnas(esReserva), reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");

@@ -7,6 +7,7 @@
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/wbusqueda.h"
 #include "foundation/dialogos.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "reports/columnasreporte.h"
 
@@ -120,8 +121,7 @@ std::vector<FXString> RptCatalogoCtas_Window::lineas() {
 
 void RptCatalogoCtas_Window::Genera() {
   const std::vector<FXString> listado = lineas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DEL CATALOGO DE CUENTAS", "Cuenta", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DEL CATALOGO DE CUENTAS", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   reporte.Enc1(kRaya);
   reporte.Enc2("Cuenta  Nombre de la Cuenta");

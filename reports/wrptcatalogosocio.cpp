@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -52,8 +53,8 @@ void RptCatalogoSocio_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from spcatalogosocio('%10.10s','%2.2s');", fecha->valor, tipoSocioElegido(tipo)),
       conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CATALOG DE SOCIOS ", "Por tipo de socio", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CATALOG DE SOCIOS ", "Por tipo de socio", "", "", "", "", "", 0,
+                  0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(
@@ -116,8 +117,8 @@ void RptParteSocial_Window::Genera() {
                                cubierta->getCheck() ? 1 : 0, fecha->valor),
                     conn);
   trazaf("%i", r.filas());
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PARTE SOCIAL DE SOCIOS", "Clave de Socio", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE PARTE SOCIAL DE SOCIOS", "Clave de Socio", "", "", "", "", "", 0,
+                  0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(
@@ -177,7 +178,7 @@ long RptEtiquetas_Window::onCmdBusquedaSocio(FXObject*, FXSelector sel, void*) {
 void RptEtiquetas_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from imprimeetiquetas('%s','%s');", socioInicial->valor, socioFinal->valor), conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
   reporte.Enc1(kRaya);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();

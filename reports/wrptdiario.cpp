@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -42,7 +43,7 @@ void RptDiario_Window::Genera() {
       "select * from diario('%s','%s','%s','%s','%s','%s') order by cuentaid;", cuentaInicial->valor,
       cuentaFinal->valor, fechaInicial->valor, fechaFinal->valor, conMovimientos, serie->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE DIARIO", "Cuenta", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE DIARIO", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

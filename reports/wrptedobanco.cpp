@@ -6,6 +6,7 @@
 
 #include "banks/catalogo_bancos.h"
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -86,8 +87,7 @@ void RptEdoBanco_Window::Genera() {
           : sqlTrazada("select * from edobanco('%s','%.10s','%.10s');", cuenta, fechaInicial->valor,
                        fechaFinal->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE DIARIO", "Movimientos de Banco", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE DIARIO", "Movimientos de Banco", "", "", "", "", "", 0, 0);
   Archivo csv = abreCsv();
   Archivo txt = abreTexto();
   EscritorReporte escritor(kMovimientos, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");

@@ -116,7 +116,7 @@ void RptEdoCta_Window::Genera() {
       FXStringFormat("Fecha: %s   Usuario: %s      Socio: %s %s %s %s", hoyYMD().text(), glogin,
                      socio->valor.text(), miembro.getNombre(), miembro.getPaterno(), miembro.getMaterno());
   Archivo txt = gNivel == 3 ? abreCsv("reporte.txt") : abreTexto();
-  Reporte reporte("DAZI VERORAR TELVANO", "ESTADO DE CUENTA", "Cuenta", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "ESTADO DE CUENTA", "Cuenta", "", "", "", "", "", 0, 0);
   reporte.Enc1(kRaya);
   reporte.Enc3(FXStringFormat("%42sA la Fecha: %s", "", fechaCorte->valor.text()).text());
   reporte.Enc5(kRaya);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -58,8 +59,8 @@ void RptEstadisticoCtas_Window::Genera() {
                     conn);
   const int n = r.filas();
   trazaf("%i", n);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE ESTADISTICO DE CUENTAS", "Clave de Tipo de Movimiento", "",
-                  "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE ESTADISTICO DE CUENTAS", "Clave de Tipo de Movimiento", "", "", "",
+                  "", "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(
       {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -44,7 +45,7 @@ long RptRecibos::onCmdCalendario(FXObject*, FXSelector sel, void*) {
 void RptRecibos::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada(variante->sentencia, fechaInicial->valor, fechaFinal->valor, clave->valor), conn);
-  Reporte reporte(variante->firma, variante->titulo, "Socio", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, variante->titulo, "Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(
@@ -70,13 +71,12 @@ void RptRecibos::Genera() {
 
 namespace {
 
-const RptRecibos::Variante kCancelados = {"DAZI VERORAR TORVENA", "REPORTE DE FOLIOS CANCELADOS",
+const RptRecibos::Variante kCancelados = {"REPORTE DE FOLIOS CANCELADOS",
                                           "select * from rptfolioscancelados('%.10s','%.10s','%.2s');",
                                           "De la Fecha: %s  A la Fecha: %s  Serie: %s ", "Serie"};
-const RptRecibos::Variante kEstadoDeCuenta = {"DAZI VERORAR TELVANO", "REPORTE DE ESTADOS DE CUENTA",
-                                              "select * from rptestadodecuenta('%.10s','%.10s','%s');",
-                                              "De la Fecha: %s  A la Fecha: %s  Clavesocio: %s ",
-                                              "Clavesocio"};
+const RptRecibos::Variante kEstadoDeCuenta = {
+    "REPORTE DE ESTADOS DE CUENTA", "select * from rptestadodecuenta('%.10s','%.10s','%s');",
+    "De la Fecha: %s  A la Fecha: %s  Clavesocio: %s ", "Clavesocio"};
 
 }  // namespace
 

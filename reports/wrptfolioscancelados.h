@@ -19,7 +19,6 @@ public:
 
   // The texts that tell the two reports apart.
   struct Variante {
-    const char* firma;
     const char* titulo;
     const char* sentencia;
     const char* parametros;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -65,8 +66,8 @@ long RptHistorialSocios_Window::onCmdBusquedaPrestamo(FXObject*, FXSelector, voi
 void RptHistorialSocios_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from historialprestamo('%s','%s','%10.10s');",
                                                socio->valor, prestamo->valor, fechaCorte->valor));
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE HISTORIAL DE COBRANZAS DE SOCIOS", "Socio", "", "", "",
-                  "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE HISTORIAL DE COBRANZAS DE SOCIOS", "Socio", "", "", "", "", "", 0,
+                  0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

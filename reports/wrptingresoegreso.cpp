@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -67,8 +68,7 @@ void RptIngresoEgreso_Window::Genera() {
       "group by  orden,cuentaid,cuentanombre order by orden,cuentaid;",
       fechaInicial->valor, fechaFinal->valor, serie->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INGRESOS-EGRESOS", "Fecha-Serie", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE INGRESOS-EGRESOS", "Fecha-Serie", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(kCuentas, reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/clasificacioninversion.h"
@@ -60,8 +61,8 @@ void RptInversion_Window::Genera() {
       campoFecha->valor));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INVERSIONES A UNA FECHA",
-                  clasificacion->getText().text(), "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE INVERSIONES A UNA FECHA", clasificacion->getText().text(), "", "",
+                  "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(FilaInversion::columnas(26, true), reporte, txt.get(), "reporte.txt", csv.get(),

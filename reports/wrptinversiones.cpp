@@ -100,8 +100,8 @@ void RptInversiones_Window::Genera() {
                  socioFinal->valor, fechaInicial->valor, fechaFinal->valor, realizadas));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INVERSIONES", clasificacion->getText().text(), "", "",
-                  "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE INVERSIONES", clasificacion->getText().text(), "", "", "", "", "",
+                  0, 0);
   // The small-print prefix only reaches printers of branches below level 3.
   Archivo txt = gNivel == 3 ? abreCsv("reporte.txt") : abreTexto();
   reporte.Enc1(kRaya);

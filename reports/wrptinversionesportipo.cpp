@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/filainversion.h"
@@ -58,8 +59,7 @@ void RptInversionesPorTipo_Window::Genera() {
       campoFecha->valor));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INVERSIONES A UNA FECHA", "Monto", "", "", "", "", "",
-                  0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE INVERSIONES A UNA FECHA", "Monto", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(FilaInversion::columnas(30, false), reporte, txt.get(), "reporte.txt", csv.get(),

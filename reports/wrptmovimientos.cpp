@@ -7,6 +7,7 @@
 
 #include "accounting/catalogo_cuentas.h"
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
@@ -122,7 +123,7 @@ void RptMovimientos_Window::Genera() {
                  cuentaInicial->valor, cuentaFinal->valor, fechaInicial->valor, fechaFinal->valor,
                  conMovimientos, porFecha));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE MOVIMIENTOS", "Cuenta", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE MOVIMIENTOS", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte cuentas(kCuentas, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");

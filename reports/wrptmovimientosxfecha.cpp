@@ -61,8 +61,7 @@ void RptMovimientosXFecha_Window::Genera() {
       sqlTrazada("select * from spsmovimientosxfecha('%s','%s','%s','%s');", socioInicial->valor,
                  socioFinal->valor, fechaInicial->valor, fechaFinal->valor),
       conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE MOVIMIENTOS POR FECHAS", "Socio", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE MOVIMIENTOS POR FECHAS", "Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(
@@ -130,8 +129,7 @@ long RptSabana_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 void RptSabana_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from spsefectivocaja('%.10s','%.2s');", fecha->valor, serie->valor), conn);
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE EFECTIVO EN CAJA", "Fecha-Serie", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE EFECTIVO EN CAJA", "Fecha-Serie", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(
       {

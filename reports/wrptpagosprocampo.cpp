@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -48,8 +49,8 @@ long RptPagosProcampo_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) 
 void RptPagosProcampo_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from rptpagosprocampo('%10.10s','%10.10s');",
                                                fechaInicial->valor, fechaFinal->valor));
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PAGOS DE PROCAMPO EN UN RANGO DE FECHAS", "Referencia",
-                  "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE PAGOS DE PROCAMPO EN UN RANGO DE FECHAS", "Referencia", "", "", "",
+                  "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

@@ -5,6 +5,7 @@
 
 #include "accounting/tipospoliza.h"
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -53,7 +54,7 @@ void RptPolizas_Window::Genera() {
       "ordinality r left join catalogo_ctas c on c.cuentaid = r.cuentaid order by r.ordinality;",
       fechaInicial->valor, fechaFinal->valor, letraElegida(delTipo), letraElegida(alTipo), serie->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE POLIZAS", "Cuenta", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE POLIZAS", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo csv = abreCsv();
   Archivo txt = abreTexto();
   EscritorReporte escritor(

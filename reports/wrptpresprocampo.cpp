@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -54,8 +55,8 @@ void RptPresProcampo_Window::Genera() {
       Engine::Busca(sqlTrazada("select * from presprocampo('%s','%s',%i);", fechaInicial->valor,
                                fechaFinal->valor, estatus->getCurrentItem()));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS DE PROCAMPO OTORGADOS POR FECHA", "Fecha", "",
-                  "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CREDITOS DE PROCAMPO OTORGADOS POR FECHA", "Fecha", "", "", "", "",
+                  "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/dialogos.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "loans/catalogo_prestamos.h"
 #include "reports/columnasreporte.h"
@@ -70,7 +71,7 @@ bool esTotales(const crPrestamo& p) { return std::strncmp(p.getReferenciaPrestam
 // under the same columns.
 void RptPrestamos_Window::Genera() {
   Catalogo::LoadPrestamos(inicial->valor.text(), final->valor.text(), soloConSaldo->getCheck());
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PRESTAMOS", "PRESTAMOS", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE PRESTAMOS", "PRESTAMOS", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv("prestamos.csv");
   EscritorReporte escritor(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "loans/catalogo_prestamos.h"
@@ -86,7 +87,7 @@ void RptPrestamosXT_Window::Genera() {
                                fechaCorte->valor, soloConSaldo->getCheck() ? 1 : 0));
   const int n = r.filas();
   const bool unTipo = !tipoElegido.empty();
-  Reporte reporte("DAZI VERORAR TELVANO", "X Tipo", "Finalidad", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "X Tipo", "Finalidad", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(kPrestamos, reporte, txt.get(), "reporte.txt");
   EscritorReporte sumas(kSuma, reporte, txt.get(), "reporte.txt");

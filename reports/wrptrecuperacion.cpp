@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -61,7 +62,7 @@ void RptRecuperacion_Window::Genera() {
                                          : "select * from sprecuperacion('%s','%s','%s','%s');",
                  fechaInicial->valor, fechaFinal->valor, socioInicial->valor, socioFinal->valor));
   const int n = r.filas();
-  Reporte reporte("VELMORA", "REPORTE DE RECUPERACION POR FECHAS", "Tipo", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE RECUPERACION POR FECHAS", "Tipo", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   EscritorReporte escritor(

@@ -56,8 +56,7 @@ void RptResumenCaptacion_Window::Genera() {
                                             : sqlTrazada(sentencia, campoFecha->valor, gsucid));
   const int n = r.filas();
 
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CAPTACION A UNA FECHA", "Socio", "", "", "", "", "", 0,
-                  0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CAPTACION A UNA FECHA", "Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   // The page and the spreadsheet show the row in orders of their own.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -61,7 +62,7 @@ void RptSalCorte_Window::Genera() {
             : "select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva"
               " from spssaldofechacorte('%s','%s','%.10s',%i) f;",
       socioInicial->valor, socioFinal->valor, fechaCorte->valor, soloVencidos->getCheck() ? 1 : 0));
-  Reporte reporte("DAZI VERORAR",
+  Reporte reporte(gnombrecaja,
                   todas ? "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA CONSOLIDADO"
                         : "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA DE SUCURSAL",
                   "Socio", "", "", "", "", "", 0, 0);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
@@ -67,7 +68,7 @@ void RptSaldosPrestamos_Window::Genera() {
               : "select * from saldosprestamos('%s','%s','%s','%s','%s');",
       fechaInicial->valor, fechaFinal->valor, socioInicial->valor, socioFinal->valor, usuario->valor));
   const int n = r.filas();
-  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
+  Reporte reporte(gnombrecaja, "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   // A loan's line ends in a rule for the officer's initials.

@@ -8,9 +8,8 @@
 -- the passes among workers (RETURN QUERY may run in parallel; an INSERT's
 -- select never does). The positions are planned on their own (offset 0),
 -- as when a report reads them: the tests on the balance and the days
--- overdue, pushed down into them, once made the server expect few loans
--- behind and pair them with their instalments one by one (63.6 s against
--- 19.1 s at 300,000 loans).
+-- overdue, pushed down into them, can make the server expect few loans
+-- behind and pair them with their instalments one by one.
 create or replace function filasdelprecierre(p_fecha date)
 returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierre date, diasvencidos integer,
                porcentajeaplicado numeric, factoraplicado numeric, saldoprestamo numeric, reservacalculada numeric,

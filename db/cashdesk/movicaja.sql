@@ -71,8 +71,8 @@ $$;
 -- wrote and checked (revisalineasrecibo checks what the lines name).
 -- The receipt's posting key, if any, goes on its first line (tables.sql).
 -- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
--- lasts the session: as a SQL function its statement was planned again at
--- every receipt, which took longer than running it.
+-- lasts the session: a SQL function's statement is planned again at every
+-- receipt, which costs more than running it.
 drop function if exists insertamovicajas(bigint, text, bigint, movimientocaja[]);
 create or replace function insertamovicajas(p_socioid bigint, p_serie text, p_folio bigint,
                                             p_lineas movimientocaja[], p_clave text default null)

@@ -718,8 +718,8 @@ $$;
 -- voucher and cash line, type and cash sides; a receipt without lines
 -- answers the folio alone.
 -- Its statements and those of the functions it calls keep one generic
--- plan a session: read by a loan id held in an array, the copies of the
--- receipt's loans were planned again at every receipt.
+-- plan a session, so the copies of the receipt's loans, read by the ids of
+-- an array, are not planned again at every receipt.
 -- A receipt sent with a key (p_clave, drawn by the program) is stored
 -- with it; the same key again answers the folio it posted, alone, and
 -- posts nothing.

@@ -347,7 +347,7 @@ begin
                  -- The rule, asked where it may refuse: a collection charge
                  -- unpaid, or capital or interest paid with something before
                  -- it left owing; elsewhere it holds by its own terms (each
-                 -- call reads the loan's charges again: 2 ms at a load of 24).
+                 -- call reads the loan's charges again).
                  case
                    when s.capital > 0 and (s.moratorio < d.moratorio or s.interes < d.interes)
                         or s.interes > 0 and s.moratorio < d.moratorio

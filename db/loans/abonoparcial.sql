@@ -314,9 +314,8 @@ begin
   if columna is null then
     return true;
   end if;
-  -- Oldest first, in one statement whose plan the session keeps: a
-  -- statement written for the column was planned again at every
-  -- instalment, under the loan's lock.
+  -- Oldest first, in one statement whose plan the session keeps, so no
+  -- statement is planned again for each instalment under the loan's lock.
   with debe as (
     select a.amortizacionid, a.numamortizacion,
            case columna when 'cobranza' then a.cobranza - a.cobranzapagado

@@ -191,14 +191,10 @@ $$;
 -- part is a sum of whole cents.
 -- The unpaid instalments come from their index in the loans' order, so the
 -- grouping needs no sort. "parallel unsafe" keeps a statement that asks
--- for the dues in one process, which measured faster over 100,000 loans
--- than every parallel form tried: a parallel scan of that index hands its
--- pages out one at a time (several times slower); a parallel scan of the
--- table, each worker grouping its share and the leader merging 100,000
--- groups alone, hashed or sorted (1.1 to 1.4x); the loans dealt out to
--- workers in whole groups (by their number modulo 6, over an index led by
--- it), so nothing is merged (1.3 to 1.8x: the workers' index reads contend
--- for shared buffers the instalments do not fit in).
+-- for the dues in one process: a parallel scan of that index hands its
+-- pages out one at a time, a parallel scan of the table leaves the leader
+-- merging every loan's group alone, and workers given whole loans contend
+-- for shared buffers the instalments do not fit in.
 create or replace function calculopagos(p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
@@ -360,8 +356,8 @@ $$;
 -- by number. What a loan does not owe is not applied: the caller checks
 -- its payments against what it answers, what each loan took of capital,
 -- interest and arrears, and closes them (cierraabonos). Its plans are
--- generic: planned for the arrays it is given, a teller's payment of one
--- loan was planned again at every call, and took several times as long.
+-- generic, so a teller's payment of one loan is not planned again for the
+-- arrays of every call, which costs more than running it.
 create or replace function abonapagos(p_prestamos bigint[], p_capitales numeric[], p_intereses numeric[],
                                       p_moratorios numeric[], p_fecha date)
 returns table (prestamoid bigint, capital numeric, interes numeric, moratorio numeric)

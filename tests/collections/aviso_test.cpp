@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cobranza.h"
 #include "collections/aviso.h"
 #include "collections/catalogo_cobranza.h"
 #include "collections/tipoaviso.h"
 #include "foundation/engine.h"
+#include "support/empresa.h"
 
 namespace {
 
@@ -17,13 +19,13 @@ protected:
   void SetUp() override {
     CobranzaTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(
-        "update empresa set nombrecaja = 'Caja de Prueba' where empresaid = 1;"
-        "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
-        "diafinal,"
-        "  clasificacion, parasocio, paraaval) values"
-        "  (7, 'Aviso a avales', 'cartaaviso', 61, 90, 'A3', 0, 1),"
-        "  (3, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0);");
+    ejecuta("update empresa set nombrecaja = " + nombreCajaSql() +
+            " where empresaid = 1;"
+            "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
+            "diafinal,"
+            "  clasificacion, parasocio, paraaval) values"
+            "  (7, 'Aviso a avales', 'cartaaviso', 61, 90, 'A3', 0, 1),"
+            "  (3, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0);");
     avisoId = std::stol(consulta(
         "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo,"
         " amortizacionesvencidas, capitalvencido, interesvencido, estatusaviso) values (3, " +
@@ -123,11 +125,11 @@ TEST_F(AvisoTest, LaCartaNombraAlSocioElPrestamoYLosMontosConLetra) {
   aviso.LoadTextoAviso();
   ASSERT_NE(aviso.getTextoAviso(), nullptr);
   const std::string& carta = *aviso.getTextoAviso();
-  for (const char* parte :
-       {"Caja de Prueba\nFecha: 20/02/2024\n\nPRIMER AVISO\n", "Socio: 0001 Juan Perez\n",
-        "prestamo PR00000001", "35 dias de atraso y 2 amortizaciones vencidas",
-        "Capital vencido: $12,345.60 (DOCE MIL TRESCIENTOS CUARENTA Y CINCO PESOS 60/100 M.N.)",
-        "Interes vencido: $1,000.05 (UN MIL PESOS 05/100 M.N.)", "Total vencido:   $13,345.65"})
+  for (const std::string& parte : std::vector<std::string>{
+           std::string(kNombreCaja) + "\nFecha: 20/02/2024\n\nPRIMER AVISO\n", "Socio: 0001 Juan Perez\n",
+           "prestamo PR00000001", "35 dias de atraso y 2 amortizaciones vencidas",
+           "Capital vencido: $12,345.60 (DOCE MIL TRESCIENTOS CUARENTA Y CINCO PESOS 60/100 M.N.)",
+           "Interes vencido: $1,000.05 (UN MIL PESOS 05/100 M.N.)", "Total vencido:   $13,345.65"})
     EXPECT_NE(carta.find(parte), std::string::npos) << parte << "\n" << carta;
 }
 

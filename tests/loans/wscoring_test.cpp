@@ -12,6 +12,7 @@
 #include "foundation/registro.h"
 #include "loans/solicitudprestamo.h"
 #include "members/ventanasolicitud.h"
+#include "support/empresa.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         "  tiempoentrabajo, ingresomensual, egresomensual, dependienteseconomicos, calificacionburo)"
         " select " +
         std::to_string(solicitud) + ", avalid, 1, 4, 1, 0, 1, 800, 500, 0, 2 from a");
-    copiaCampo(gnombrecaja, "Caja de Prueba");
+    copiaCampo(gnombrecaja, kNombreCaja);
     gReportesLaser = 0;
     char* actual = getcwd(nullptr, 0);
     antes = actual;
@@ -115,7 +116,7 @@ TEST_F(ScoringTest, TablaReporteEImpresion) {
 
   const std::vector<std::string> lineas = reporte();
   ASSERT_GE(lineas.size(), 13u);
-  EXPECT_NE(lineas[0].find("Caja de Prueba"), std::string::npos) << lineas[0];
+  EXPECT_NE(lineas[0].find(kNombreCaja), std::string::npos) << lineas[0];
   const std::string guiones(133, '-');
   EXPECT_EQ(lineas[4], guiones);
   EXPECT_EQ(lineas[5], "Importe:           5,000.00");

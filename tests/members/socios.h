@@ -5,6 +5,7 @@
 
 #include "direcciones.h"
 #include "members/sujeto.h"
+#include "support/empresa.h"
 
 // The address fixture with a member type and the branch id, so members and
 // applications can be stored.
@@ -15,7 +16,7 @@ protected:
     if (HasFatalFailure()) return;
     ejecuta(
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
-    ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
+    ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', " + nombreCajaSql() + ")");
   }
 
   // A person with an apostrophe, accents and a backslash, at a complete

@@ -19,6 +19,7 @@
 #include "foundation/wcalendar.h"
 #include "members/bloquedomicilio.h"
 #include "support/basedatos.h"
+#include "support/empresa.h"
 #include "support/ventanas.h"
 
 // The demo's addresses, occupations and groups, two member types, the
@@ -35,7 +36,7 @@ protected:
     ejecutaArchivo("db/demo/45-grupos.sql");
     ejecuta(
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
-    ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
+    ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', " + nombreCajaSql() + ")");
     // The logged-in user (the program's role, where the area runs as one)
     // starts without the module that generates members.
     if (rolActual.empty()) copiaCampo(glogin, "cajera");

@@ -8,6 +8,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "sesiontest.h"
+#include "support/empresa.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(LoginTest, UnIngresoCorrectoCargaLaSesionYSellaLaFechaDeCalculo) {
   EXPECT_STREQ(PQuser(conn), usuario.c_str());
   EXPECT_STREQ(glogin, usuario.c_str());
   EXPECT_STREQ(gsucid, "0001");
-  EXPECT_STREQ(gnombrecaja, "Caja de Prueba");
+  EXPECT_STREQ(gnombrecaja, kNombreCaja);
   EXPECT_STREQ(gVersion, "0.0.7");
   EXPECT_EQ(gNconcurrencias, 5);
   EXPECT_STREQ(serie_user, "A1");

@@ -14,6 +14,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "support/basedatos.h"
+#include "support/empresa.h"
 #include "support/ventanas.h"
 
 // A database test with the program's application and real users: roles of
@@ -26,7 +27,8 @@ protected:
     if (HasFatalFailure()) return;
     ejecutaAdmin(
         "insert into empresa (empresaid, sucid, nombrecaja, version, nconcurrencias, formatocuenta) "
-        "values (1, '0001', 'Caja de Prueba', '0.0.7', 5, '9-99-99')");
+        "values (1, '0001', " +
+        nombreCajaSql() + ", '0.0.7', 5, '9-99-99')");
     app.reg().deleteSection("SETTINGS");
     ajuste("servidor", std::getenv("PGHOST"));
     ajuste("puerto", std::getenv("PGPORT"));

@@ -9,6 +9,7 @@
 #include "foundation/parametros.h"
 #include "foundation/wcalendar.h"
 #include "support/captura.h"
+#include "support/empresa.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(EmpresaVentanaTest, MuestraLaFilaYSinCambiosNoPreguntaNada) {
-  EXPECT_EQ(campo("Nombre Caja:")->getText(), "Caja de Prueba");
+  EXPECT_EQ(campo("Nombre Caja:")->getText(), kNombreCaja);
   EXPECT_EQ(campo("IVA:")->getText(), "0.16");
   EXPECT_EQ(campo("Lineas Iniciales:")->getText(), "4");
   EXPECT_EQ(busca<cFecha>(ventana)->getText(), "01/01/2025");
@@ -79,7 +80,7 @@ TEST_F(EmpresaVentanaTest, UnDatoQueFaltaSeMuestraYNoSeEscribeNada) {
   campo("Nombre Caja:")->setText("");
   acepta();
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Falta la capturar el nombre de la caja"}}));
-  EXPECT_EQ(columna("nombrecaja"), "Caja de Prueba");
+  EXPECT_EQ(columna("nombrecaja"), kNombreCaja);
   EXPECT_EQ(campo("Nombre Caja:")->getText(), "");
 }
 
@@ -169,7 +170,7 @@ TEST_F(EmpresaVentanaTest, ElSiguienteIngresoLeeLosNuevosParametros) {
   campo("IVA:")->setText("0.08");
   respuestas.respondeSi();
   acepta();
-  EXPECT_STREQ(gnombrecaja, "Caja de Prueba");
+  EXPECT_STREQ(gnombrecaja, kNombreCaja);
   respondeIngreso(kClave);
   pulsa(Caja::ID_CONECTAR);
   EXPECT_STREQ(gnombrecaja, "Caja Renovada");
