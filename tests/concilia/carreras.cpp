@@ -172,7 +172,13 @@ std::string desembolsosALaVez(Mundo& m) {
       "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
       " order by 1";
   Fila p = algunaFila(m, a, consulta);
-  if (p.empty() && !otorga(m, b, "'AHO'").empty()) p = algunaFila(m, a, consulta);
+  if (p.empty()) {
+    const std::string libres = b.valor(
+        "select coalesce(string_agg(quote_literal(t.tipoprestamoid), ', '), '') from tipoprestamo t"
+        " where t.tipoprestamoid in ('ORD', 'AHO', 'VIV') and not exists (select 1 from cargoprestamo c"
+        "   where c.tipoprestamoid = t.tipoprestamoid and c.apertura = 1)");
+    if (!libres.empty() && !otorga(m, b, libres).empty()) p = algunaFila(m, a, consulta);
+  }
   if (p.empty()) return "";
   const std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]";

@@ -76,16 +76,18 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
     c.reglas.push_back(alta);
   }
   // An opening insurance of the ordinary loans, and the contributions.
-  // The insurance is split now and then where the credit lines' limits
-  // start, the two ranges with opposite VAT, so a line's charge bears the
-  // VAT of its own range's rule.
-  if (a.azar(0.7)) {
-    const bool partido = a.azar(0.5);
-    ReglaDeCargo seguro{"ORD", 1, false, "1000", partido ? "19999.99" : "999999", "", "", a.azar(0.5)};
+  // In one of the two setups the insurance is split where the credit
+  // lines' limits start: the loans' range with VAT, the lines' without,
+  // so a line's charge bears the VAT of its own range's rule and never
+  // another's. In the other it is drawn, one range, VAT or not.
+  const bool partido = primera.azar(0.5) != (cual == 1);
+  if (partido || a.azar(0.7)) {
+    ReglaDeCargo seguro{
+        "ORD", 1, false, "1000", partido ? "19999.99" : "999999", "", "", partido || a.azar(0.5)};
     sorteaBase(a, seguro, 20000, 30000);
     c.reglas.push_back(seguro);
     if (partido) {
-      ReglaDeCargo lineas{"ORD", 1, false, "20000", "999999", "", "", !seguro.iva};
+      ReglaDeCargo lineas{"ORD", 1, false, "20000", "999999", "", "", false};
       sorteaBase(a, lineas, 20000, 30000);
       c.reglas.push_back(lineas);
     }

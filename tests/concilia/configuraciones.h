@@ -14,7 +14,9 @@
 // with the IDE's rate and exempt amount and the bonus's percentage, and
 // the loan types' opening charge rules: a commission split over two
 // amount ranges, each with its own base (a percentage or a fixed amount)
-// and VAT, an opening insurance and the two contributions. The first also
+// and VAT, an opening insurance (in one of the two, split where the credit
+// lines' limits start, VAT on the loans' range and not on the lines') and
+// the two contributions. The first also
 // draws which loan types bear VAT, the commission of the run's savings
 // type and the insurance charged with each instalment of one type, kept
 // for the whole run: a schedule carries the rules it was made under.
