@@ -40,6 +40,7 @@ void sorteaBase(Azar& a, ReglaDeCargo& r, long porcentajeMaximo, long montoMaxim
 std::string Configuracion::describe() const {
   std::string texto = poride == "0" ? "IDE no" : "IDE " + poride + " sobre " + ideExento;
   texto += bonifica == "0" ? "; sin bonificacion" : "; bonificacion " + bonifica + " %";
+  texto += reciprocidad == "0" ? "; sin reciprocidad" : "; reciprocidad " + reciprocidad + " % devuelta";
   for (const std::string& tipo : tiposSinIva) texto += "; " + tipo + " sin IVA";
   if (!comisionAhorro.empty())
     texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
@@ -63,6 +64,10 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
   if (primera.azar(0.5) != (cual == 1)) {
     const char* porcentajes[] = {"5", "10", "12.5"};
     c.bonifica = porcentajes[a.entre(0, 2)];
+  }
+  if (primera.azar(0.5) != (cual == 1)) {
+    const char* porcentajes[] = {"2.5", "10", "15.75"};
+    c.reciprocidad = porcentajes[a.entre(0, 2)];
   }
   // The commission of the savers' loans over two ranges of amount, split
   // where the run's grants fall, each range with its own base and VAT.
@@ -119,7 +124,7 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
 
 void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
   m.instala("update empresa set poride = " + c.poride + ", ideexento = " + c.ideExento +
-            " where empresaid = 1");
+            ", retirareciprocidad = " + (c.reciprocidad == "0" ? "0" : "1") + " where empresaid = 1");
   for (const std::string& rama : m.ramas) {
     Sesion& g = m.gerente(rama);
     if (g.valor("select count(*) from cargoprestamo where descripcioncargo in ('" + std::string(kDeApertura) +
@@ -129,7 +134,10 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
           std::atoll(g.valor("select coalesce(max(cargoprestamoid), 0) from cargoprestamo").c_str()));
     g.transaccion([&] {
       g.filas("update empresa set bonificaenpagopuntual = " + std::string(c.bonifica == "0" ? "0" : "1") +
-              ", porcentajebonifica = " + c.bonifica + " where empresaid = 1");
+              ", porcentajebonifica = " + c.bonifica + ", aplicareciprocidad = '" +
+              (c.reciprocidad == "0" ? "N" : "S") + "' where empresaid = 1");
+      g.filas("update tipoprestamo set reciprocidad = " + c.reciprocidad +
+              " where tipoprestamoid in ('ORD', 'AHO', 'VIV')");
       // The types' VAT as drawn, and the memorandum accounts a bonus
       // posts to where the demo left them blank.
       std::string sinIva = "''";

@@ -22,6 +22,7 @@
 #include "preparativos.h"
 #include "procampo.h"
 #include "rechazos.h"
+#include "reciprocidad.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
   const Caja c = cajaDe(s);
   const std::string clave = s.literal(m.clave());
   std::string folio;
+  Asiento devuelta;
   if (m.azar(kRecibosPerdidos)) m.pierdeRespuesta();
   s.transaccion(
       [&] {
@@ -75,8 +77,23 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
           throw Falla("el recibo " + c.serie + "-" + folio + " reenviado con su clave respondio el folio " +
                       respuesta + " y su clave da " + guardado[0].at(0));
         folio = respuesta;
+        // Each payment line that left its loan owing nothing paid what the
+        // loan owed before it: the reciprocity given back is on that.
+        devuelta.clear();
+        for (const Fila& l :
+             s.filas("select x.prestamoid, x.capital from (select coalesce((l ->> 'prestamoid')::bigint,"
+                     " (select p.prestamoid from prestamos p where p.referenciaprestamo = l ->> "
+                     "'referenciaprestamo'))"
+                     " as prestamoid, coalesce((l ->> 'capital')::numeric, 0)::numeric(14,2) as capital"
+                     " from jsonb_array_elements(" +
+                     s.literal(lineas) +
+                     "::jsonb) l where l ->> 'tipo' = '00') x join prestamos p on p.prestamoid = x.prestamoid"
+                     " where p.saldoprestamo = 0 and x.capital > 0"))
+          for (const auto& [cuenta, importe] : reciprocidadDevuelta(s, l.at(0), centavos(l.at(1))))
+            devuelta[cuenta] += importe;
       },
       true);
+  if (!devuelta.empty()) m.modelo.asienta(s.esquema, "recibo " + c.serie + "-" + folio, devuelta);
   return c.serie + "-" + folio;
 }
 
@@ -996,6 +1013,9 @@ std::string importaPagos(Mundo& m) {
     o->second.paga(m.hoy(), r.capital, r.interes, r.moratorio);
     cobrado[l.prestamo] += r.interes;
     pagado[l.prestamo] += r.capital;
+    if (pagado[l.prestamo] == l.saldo)
+      for (const auto& [cuenta, importe] : reciprocidadDevuelta(s, l.prestamo, r.capital))
+        esperado[cuenta] += importe;
   }
   // Quoted, the cash taken, then posted as one part under the file's key
   // with that cash, as the window posts it.
