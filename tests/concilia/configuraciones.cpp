@@ -113,12 +113,12 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
   for (const char* tipo : {"AHO", "VIV"})
     if (a.azar(0.4)) c.tiposSinIva.push_back(tipo);
   // The insurance with each instalment of the savers' loans, from the run's
-  // start on.
-  if (a.azar(0.7)) {
-    ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
-    sorteaBase(a, cuota, 5000, 6000);
-    c.reglas.push_back(cuota);
-  }
+  // start on, its VAT drawn: a loan moved to another type keeps charging
+  // it with the VAT of this rule, whatever the insurance rules of its new
+  // type bear.
+  ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
+  sorteaBase(a, cuota, 5000, 6000);
+  c.reglas.push_back(cuota);
   return c;
 }
 

@@ -18,8 +18,9 @@
 // (in one of the two, split where the credit lines' limits start, VAT on
 // the loans' range and not on the lines') and the two contributions. The
 // first also draws which loan types bear VAT, the commission of the run's
-// savings type and the insurance charged with each instalment of one type,
-// kept for the whole run: a schedule carries the rules it was made under.
+// savings type and the insurance charged with each instalment of one type
+// (always, its VAT drawn), kept for the whole run: a schedule carries the
+// rules it was made under.
 struct ReglaDeCargo {
   std::string tipoPrestamo;
   int tipoCargo = 0;
