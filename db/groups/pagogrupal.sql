@@ -530,7 +530,11 @@ language sql stable as $$
    where f.folio = p_folio and f.seriecaja = p_serie and not f.cancelado;
 $$;
 
--- Rule: cancelling a group folio reverses every voucher of it (its cash
+-- Rule: only a folio of the day is cancelled, as a receipt is: the
+-- cancellation takes its payments and cash lines out of the loans' and the
+-- savings' history altogether, while the books reverse them only from
+-- today, so one of an earlier day would leave the days between disagreeing.
+-- Cancelling a group folio reverses every voucher of it (its cash
 -- lines' and its bonus's) with a voucher of the opposite entries dated
 -- today, registered as its reversal as a cancelled receipt's are (so
 -- neither counts as money lent), marks its cash lines cancelled ("C")
@@ -554,6 +558,10 @@ begin
   end if;
   if f.cancelado then
     raise exception 'El folio grupal % ya esta cancelado', p_folio;
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio
+                                        and m.fecha <> current_date) then
+    raise exception 'Solo se cancelan folios del dia';
   end if;
   total := sumafoliogrupal(p_folio, p_serie);
   for r in select * from reversasdepolizas(

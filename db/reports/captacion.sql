@@ -32,7 +32,8 @@ $$;
 --   savings contracts in force at the date (with p_ahorros; their status
 --   then, from their status changes): amount = the member's
 --   balance of the contract's product (what its standing cash lines paid
---   in less what they took out), and its interest, balance x rate / 36000
+--   in less what they took out), held once: on the member's earliest
+--   contract of the product in force, any other showing 0; and its interest, balance x rate / 36000
 --   a day at the contract's rate (the product's when it has none), is
 --   credited to the member's account, so none is owed apart from it;
 --   interest of the month = what accrued on the month's days up to the
@@ -74,20 +75,23 @@ begin
              end as saldo
         from vigentes v cross join dias x
     ), contratos as (
-      select c.contratoid, c.nocontrato, c.socioid, c.tipomovimientoid, s.clavesocioint,
-             btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)) as nombre, m.desctipomovimiento,
-             c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres) as tasa, c.periodo
-        from %1$I.contrato c
-        join %1$I.tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
-        join %1$I.socio s on s.socioid = c.socioid
-        join %1$I.sujeto j on j.sujetoid = s.sujetoid
-       where $2 and c.fechacontrato <= $1
-         and coalesce((select h.estatusanterior from %1$I.historialcontrato h
-                        where h.contratoid = c.contratoid and h.fecha > $1
-                        order by h.fecha, h.historialcontratoid limit 1), c.estatuscontrato) = 1
+      select k.*, row_number() over (partition by k.socioid, k.tipomovimientoid
+                                     order by k.fechacontrato, k.contratoid) = 1 as titular
+        from (select c.contratoid, c.nocontrato, c.socioid, c.tipomovimientoid, s.clavesocioint,
+                     btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)) as nombre, m.desctipomovimiento,
+                     c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres) as tasa,
+                     c.periodo
+                from %1$I.contrato c
+                join %1$I.tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
+                join %1$I.socio s on s.socioid = c.socioid
+                join %1$I.sujeto j on j.sujetoid = s.sujetoid
+               where $2 and c.fechacontrato <= $1
+                 and coalesce((select h.estatusanterior from %1$I.historialcontrato h
+                                where h.contratoid = c.contratoid and h.fecha > $1
+                                order by h.fecha, h.historialcontratoid limit 1), c.estatuscontrato) = 1) k
     ), saldosahorro as (
       select k.contratoid, x.dia, k.tasa,
-             case when k.fechacontrato > x.dia then 0
+             case when k.fechacontrato > x.dia or not k.titular then 0
                   else (select coalesce(sum(mc.debe - mc.haber), 0) from %1$I.movicaja mc
                          where mc.socioid = k.socioid and mc.tipomovimientoid = k.tipomovimientoid
                            and mc.estatusmovicaja = 'A' and mc.fecha <= x.dia) end as saldo

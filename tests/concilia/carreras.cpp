@@ -2,6 +2,7 @@
 
 #include "operaciones.h"
 #include "oraculo_prestamos.h"
+#include "rechazos.h"
 
 #include <atomic>
 #include <chrono>
@@ -330,7 +331,8 @@ std::string sobreprestamoContraPago(Mundo& m) {
                   pesos(o.interes), pesos(o.moratorio), pesos(o.iva), pesos(o.capital)};
   const Fecha hoy = m.hoy();
   const std::string deposito = m.importe(1, 500);
-  std::string primero, pago, rechazo, referencia;
+  std::string primero, pago, rechazo, referencia, pagoRechazado;
+  bool quieto = false;
   Asiento esperado, sobre;
   const bool liquidado = carrera(
       a, [&] { primero = recibo(a, p.at(2), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
@@ -349,15 +351,32 @@ std::string sobreprestamoContraPago(Mundo& m) {
       [&] {
         const std::string capital = "0.01";
         esperado = asientoDePago(a, p.at(0), capital, d.at(1), d.at(2), d.at(3));
-        pago = reciboDePago(a, p.at(2), p.at(0), p.at(1), capital, d.at(1), d.at(2), d.at(3));
+        // A refused payment leaves the deposit standing, so the over-loan
+        // still races it; whether the loan moved is read before the
+        // over-loan may.
+        a.filas("savepoint pago");
+        try {
+          pago = reciboDePago(a, p.at(2), p.at(0), p.at(1), capital, d.at(1), d.at(2), d.at(3));
+        } catch (const Rechazo& r) {
+          a.filas("rollback to savepoint pago");
+          pagoRechazado = r.what();
+          quieto = adeudoRevisado(a, p.at(0), hoy) == o &&
+                   a.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == d.at(0);
+        }
       });
   m.modelo.asienta(
       rama, "recibo " + primero,
       {{cajaDe(a).cuenta, centavos(deposito)},
        {a.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"),
         -centavos(deposito)}});
-  m.modelo.asienta(rama, "recibo " + pago, esperado);
   if (liquidado) m.modelo.asienta(rama, "sobreprestamo " + referencia, sobre);
+  // Refused only when another teller's payment of the loan stood since
+  // its dues were read: the oracle then asks for something else.
+  if (!pagoRechazado.empty() && quieto)
+    throw Falla("el pago de 0.01 al prestamo " + p.at(1) + " se rechaza (" + pagoRechazado +
+                ") y el oraculo le cobra " + o.describe());
+  if (!pagoRechazado.empty()) throw RechazoVerificado(pagoRechazado);
+  m.modelo.asienta(rama, "recibo " + pago, esperado);
   return "deposito " + primero + " y pago " + pago + " del prestamo " + p.at(1) +
          " mientras el sobreprestamo " + referencia +
          " lo liquida: " + (liquidado ? "liquidado" : "rechazado, " + rechazo) + " en " + rama;

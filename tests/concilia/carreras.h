@@ -53,7 +53,8 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama);
 // A receipt on the manager's till, then a payment of a loan in the same
 // transaction, against an over-loan settling that loan from the manager's
 // other workstation: the over-loan waits for the till's counters before it
-// takes the loan, so neither deadlocks.
+// takes the loan, so neither deadlocks. The payment is refused only when
+// another teller's payment of the loan stood since its dues were read.
 std::string sobreprestamoContraPago(Mundo& m);
 
 #endif

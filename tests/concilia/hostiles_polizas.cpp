@@ -143,12 +143,14 @@ std::string cancelaPolizaDeOperacion(Mundo& m, Sesion& s) {
 std::string reimprimeFolioGrupal(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
   const std::string serie = cajaDe(g).serie;
-  const Fila f = algunaFila(m, g,
-                            "select f.seriecaja, f.folio, min(c.fecha)::text from foliogrupal f"
-                            " join movicaja c on c.seriecaja = f.seriecaja and c.referenciacaja = f.folio"
-                            " where not f.cancelado and f.seriecaja <> " +
-                                g.literal(serie) +
-                                " and c.estatusmovicaja = 'A' group by 1, 2 order by 2 desc limit 10");
+  const Fila f =
+      algunaFila(m, g,
+                 "select f.seriecaja, f.folio, min(c.fecha)::text from foliogrupal f"
+                 " join movicaja c on c.seriecaja = f.seriecaja and c.referenciacaja = f.folio"
+                 " where not f.cancelado and f.seriecaja <> " +
+                     g.literal(serie) +
+                     " and c.estatusmovicaja = 'A' group by 1, 2 having min(c.fecha) = current_date"
+                     " order by 2 desc limit 10");
   if (f.empty()) return "";
   g.transaccion([&] {
     g.filas("select * from reasignar(" + g.literal(f.at(0)) + ", " + f.at(1) + ", '" + f.at(2) + "')");

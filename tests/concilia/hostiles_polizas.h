@@ -19,8 +19,8 @@ std::string editaPolizaDeOperacion(Mundo& m, Sesion& s);
 // payments.
 std::string cancelaPolizaDeOperacion(Mundo& m, Sesion& s);
 
-// The manager reprints a group folio of another till into the manager's
-// series, then cancels the group folio.
+// The manager reprints a group folio of the day of another till into the
+// manager's series, then cancels the group folio.
 std::string reimprimeFolioGrupal(Mundo& m, Sesion& s);
 
 // The manager reprints another till's receipt into the manager's series.

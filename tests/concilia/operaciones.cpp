@@ -463,16 +463,20 @@ std::string abreSocio(Mundo& m) {
 // A savings contract of the product "AH" at its own rate for a member who
 // has none in force, dated on the calendar's day, so the savings accrual
 // has something to run on; every other one is a term contract of 90 days,
-// which the accrual leaves to its payment at maturity.
+// which the accrual leaves to its payment at maturity. Now and then a
+// member's second contract of the product, at term: the member's savings
+// of it stay one balance.
 std::string contratoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
+  const bool segundo = m.azar(0.25);
   const Fila f =
       algunaFila(m, s,
-                 "select s.socioid from socio s where not exists (select 1 from contrato c"
-                 " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
-                 " order by 1");
+                 std::string("select s.socioid from socio s where ") + (segundo ? "" : "not ") +
+                     "exists (select 1 from contrato c"
+                     " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
+                     " order by 1");
   if (f.empty()) return "";
-  const std::string vence = m.entre(0, 1) == 1 ? Fecha{m.hoy().dias + 90}.iso() : "";
+  const std::string vence = segundo || m.entre(0, 1) == 1 ? Fecha{m.hoy().dias + 90}.iso() : "";
   std::string numero;
   s.transaccion([&] {
     numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + m.hoy().iso() +
@@ -688,12 +692,12 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
   try {
     folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
   } catch (const Rechazo& r) {
-    // Only another teller's payout of the loan, or its charges paid at
-    // another till, meanwhile may stand in the way: the loan then owes
-    // other charges than the lines'.
-    if (lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == lineas)
-      throw Falla("los cargos de apertura del prestamo " + p.at(1) + ", " + describe(esperado) +
-                  ", pagados en caja fueron rechazados: " + r.what());
+    // Refused only when another teller paid the loan out, or took its
+    // charges, since they were read.
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
+        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == lineas)
+      throw Falla("el pago en caja de los cargos de apertura del prestamo " + p.at(1) + " (" +
+                  describe(esperado) + ") fue rechazado: " + r.what());
     throw RechazoVerificado(r.what());
   }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
@@ -1512,9 +1516,15 @@ std::string pagoGrupal(Mundo& m) {
   return c.empty() ? "" : pagaGrupo(m, s, c.at(0), false);
 }
 
+// A folio whose cash lines are all of the day: only those cancel.
+const std::string kFolioDelDia =
+    "not exists (select 1 from movicaja c where c.seriecaja = f.seriecaja and c.referenciacaja = f.folio"
+    " and c.fecha <> current_date)";
+
 }  // namespace
 
 std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion) {
+  const std::string delDia = "(" + condicion + ") and " + kFolioDelDia;
   const Fila f = algunaFila(
       m, g,
       retirado
@@ -1526,8 +1536,8 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
             "   where x.socioid = m.socioid and x.tipomovimientoid = m.tipomovimientoid"
             "     and x.estatusmovicaja = 'A') s"
             " where not f.cancelado and s.saldo > 0 and " +
-                condicion + " order by f.foliogrupalid desc limit 3"
-          : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + condicion +
+                delDia + " order by f.foliogrupalid desc limit 3"
+          : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + delDia +
                 " order by f.foliogrupalid desc limit 3");
   if (f.empty()) return "";
   // A folio of the run's: its cancellation takes back what the model
@@ -1537,8 +1547,18 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
   std::string retiro;
   if (retirado) {
     const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
-    if (importe > 0)
-      retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+    if (importe > 0) try {
+        retiro =
+            reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+      } catch (const Rechazo& r) {
+        // Refused only when another teller moved the member's savings
+        // since their balance was read.
+        if (g.valor("select sum(debe - haber) from movicaja where estatusmovicaja = 'A' and socioid = " +
+                    f.at(2) + " and tipomovimientoid = " + g.literal(f.at(3))) == f.at(4))
+          throw Falla("el retiro de " + pesos(importe) + " del ahorro " + f.at(3) + " del socio " + f.at(2) +
+                      ", que tiene " + f.at(4) + ", se rechaza: " + r.what());
+        throw RechazoVerificado(r.what());
+      }
   }
   std::string total;
   g.transaccion(
@@ -1550,12 +1570,35 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
 
 namespace {
 
-// Half the time a folio whose savings deposit its member still holds.
-// Only folios none of whose loans or savings moved since (a later
-// movement is refused); with none, the manager takes a group's payment
-// first.
+// A folio of an earlier day the model knows: its cancellation must be
+// refused for its day, whatever else stands in its way, and change nothing.
+std::string cancelaFolioDeOtroDia(Mundo& m, Sesion& g) {
+  const Fila f = algunaFila(m, g,
+                            "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and not " +
+                                kFolioDelDia + " order by f.foliogrupalid desc limit 3");
+  if (f.empty() || !m.modelo.conoce(g.esquema, "folio grupal " + f.at(1) + "-" + f.at(0))) return "";
+  const std::string folio = f.at(1) + "-" + f.at(0);
+  try {
+    g.transaccion([&] { g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()) != "Solo se cancelan folios del dia")
+      throw Falla("la cancelacion del folio grupal " + folio +
+                  " de otro dia se rechaza por otro motivo: " + r.what());
+    throw RechazoVerificado(r.what());
+  }
+  throw Falla("se cancelo el folio grupal " + folio + " de otro dia en " + g.esquema);
+}
+
+// Half the time a folio whose savings deposit its member still holds, and
+// only folios none of whose loans or savings moved since (a later movement
+// is refused); with none of the day, the manager takes a group's payment
+// first. Now and then a folio of an earlier day, which stands.
 std::string cancelaFolioGrupal(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
+  if (m.azar(0.2)) {
+    const std::string otroDia = cancelaFolioDeOtroDia(m, g);
+    if (!otroDia.empty()) return otroDia;
+  }
   const bool retirado = m.azar(0.5);
   const std::string quietos =
       "not exists (select 1 from movicaja y join movicaja x on x.movicajaid > y.movicajaid"
@@ -1563,24 +1606,20 @@ std::string cancelaFolioGrupal(Mundo& m) {
       " and x.socioid = y.socioid and x.tipomovimientoid = y.tipomovimientoid))"
       " where y.seriecaja = f.seriecaja and y.referenciacaja = f.folio)";
   // A folio whose savings were withdrawn first is refused, as it must be.
-  const auto cancela = [&](const std::string& condicion) {
+  const auto cancela = [&] {
     try {
-      return cancelaFolio(m, g, retirado, condicion);
+      return cancelaFolio(m, g, retirado, quietos);
     } catch (const Rechazo& r) {
       if (!retirado || std::string(r.what()).find("saldo negativo") == std::string::npos) throw;
       return std::string("ahorro del folio retirado, cancelacion rechazada: ") + r.what();
     }
   };
-  const std::string cancelado = cancela(quietos);
-  if (!cancelado.empty()) return cancelado;
+  const std::string hecho = cancela();
+  if (!hecho.empty()) return hecho;
   const Fila c = algunaFila(m, g, "select contratogrupo from contratogrupo order by 1");
   if (c.empty()) return "";
   const std::string pago = pagaGrupo(m, g, c.at(0), retirado);
-  if (pago.empty()) return "";
-  return pago + "; " +
-         cancela(quietos +
-                 " and f.foliogrupalid = (select max(x.foliogrupalid) from foliogrupal x"
-                 " join parametros u on u.usuarioid = session_user and u.serieuser = x.seriecaja)");
+  return pago.empty() ? "" : pago + "; " + cancela();
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ std::string disponeDeLinea(Mundo& m, Sesion& s, const Fila& l, bool deMas);
 // which the server must ignore: it posts the VAT of what the row pays.
 std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool ahorroDeTodos);
 
-// The manager cancels a group folio that stands (`f`, a `foliogrupal`
-// meeting the SQL condition given). One `retirado` is a folio whose
-// savings deposit its member still holds, all of it drawn first: the
+// The manager cancels a group folio of the day that stands (`f`, a
+// `foliogrupal` meeting the SQL condition given). One `retirado` is a folio
+// whose savings deposit its member still holds, all of it drawn first: the
 // cancellation would then leave the member below nothing.
 std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion);
 

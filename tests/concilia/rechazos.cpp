@@ -47,9 +47,6 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " deja al socio con saldo negativo"},
-    // Managers in a rush on the same folio each withdraw its member's
-    // savings before cancelling it: the second finds them gone.
-    {"cancela_folio_grupal", " excede el saldo del socio"},
     {"cancela_recibo", " deja al socio con saldo negativo"},
     // An accrual of the month took in the interest the folio or receipt
     // collected: that accrual is cancelled first.
