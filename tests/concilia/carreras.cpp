@@ -173,7 +173,13 @@ std::string desembolsosALaVez(Mundo& m) {
       "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
       " order by 1";
   Fila p = algunaFila(m, a, consulta);
-  if (p.empty() && !otorga(m, b, "'AHO'").empty()) p = algunaFila(m, a, consulta);
+  if (p.empty()) {
+    const std::string libres = b.valor(
+        "select coalesce(string_agg(quote_literal(t.tipoprestamoid), ', '), '') from tipoprestamo t"
+        " where t.tipoprestamoid in ('ORD', 'AHO', 'VIV') and not exists (select 1 from cargoprestamo c"
+        "   where c.tipoprestamoid = t.tipoprestamoid and c.apertura = 1)");
+    if (!libres.empty() && !otorga(m, b, libres).empty()) p = algunaFila(m, a, consulta);
+  }
   if (p.empty()) return "";
   const std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]";
@@ -244,15 +250,19 @@ std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std
             pesos(o.capital), pesos(o.interes), pesos(o.moratorio), pesos(o.iva),
             a.valor("select least(0.01, saldoprestamo) from prestamos where prestamoid = " + f.at(2))};
         const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
+        // Another manager in a rush may have settled the loan since it
+        // was chosen: it owes nothing to pay.
+        if (centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3)) == 0) return;
         esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));
         pago = reciboDePago(a, f.at(4), f.at(2), f.at(3), capital, d.at(1), d.at(2), d.at(3));
       });
   m.modelo.asienta(rama, "recibo " + primero,
                    {{cajaDe(a).cuenta, centavos(deposito)}, {ah, -centavos(deposito)}});
-  m.modelo.asienta(rama, "recibo " + pago, esperado);
+  if (!pago.empty()) m.modelo.asienta(rama, "recibo " + pago, esperado);
   if (cancelada) m.modelo.revierte(rama, "recibo " + cancelado);
-  return "deposito " + primero + " y pago " + pago + " del prestamo " + f.at(3) + " mientras se cancela " +
-         cancelado + (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
+  return "deposito " + primero + (pago.empty() ? " y nada que pagar" : " y pago " + pago) + " del prestamo " +
+         f.at(3) + " mientras se cancela " + cancelado +
+         (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
 }
 
 std::string cancelaDevengoContraCobro(Mundo& m) { return cancelaDevengoContraCobroEn(m, m.rama()); }

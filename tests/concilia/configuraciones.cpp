@@ -40,6 +40,7 @@ void sorteaBase(Azar& a, ReglaDeCargo& r, long porcentajeMaximo, long montoMaxim
 std::string Configuracion::describe() const {
   std::string texto = poride == "0" ? "IDE no" : "IDE " + poride + " sobre " + ideExento;
   texto += bonifica == "0" ? "; sin bonificacion" : "; bonificacion " + bonifica + " %";
+  texto += reciprocidad == "0" ? "; sin reciprocidad" : "; reciprocidad " + reciprocidad + " % devuelta";
   for (const std::string& tipo : tiposSinIva) texto += "; " + tipo + " sin IVA";
   if (!comisionAhorro.empty())
     texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
@@ -64,6 +65,10 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
     const char* porcentajes[] = {"5", "10", "12.5"};
     c.bonifica = porcentajes[a.entre(0, 2)];
   }
+  if (primera.azar(0.5) != (cual == 1)) {
+    const char* porcentajes[] = {"2.5", "10", "15.75"};
+    c.reciprocidad = porcentajes[a.entre(0, 2)];
+  }
   // The commission of the savers' loans over two ranges of amount, split
   // where the run's grants fall, each range with its own base and VAT.
   if (a.azar(0.8)) {
@@ -76,16 +81,18 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
     c.reglas.push_back(alta);
   }
   // An opening insurance of the ordinary loans, and the contributions.
-  // The insurance is split now and then where the credit lines' limits
-  // start, the two ranges with opposite VAT, so a line's charge bears the
-  // VAT of its own range's rule.
-  if (a.azar(0.7)) {
-    const bool partido = a.azar(0.5);
-    ReglaDeCargo seguro{"ORD", 1, false, "1000", partido ? "19999.99" : "999999", "", "", a.azar(0.5)};
+  // In one of the two setups the insurance is split where the credit
+  // lines' limits start: the loans' range with VAT, the lines' without,
+  // so a line's charge bears the VAT of its own range's rule and never
+  // another's. In the other it is drawn, one range, VAT or not.
+  const bool partido = primera.azar(0.5) != (cual == 1);
+  if (partido || a.azar(0.7)) {
+    ReglaDeCargo seguro{
+        "ORD", 1, false, "1000", partido ? "19999.99" : "999999", "", "", partido || a.azar(0.5)};
     sorteaBase(a, seguro, 20000, 30000);
     c.reglas.push_back(seguro);
     if (partido) {
-      ReglaDeCargo lineas{"ORD", 1, false, "20000", "999999", "", "", !seguro.iva};
+      ReglaDeCargo lineas{"ORD", 1, false, "20000", "999999", "", "", false};
       sorteaBase(a, lineas, 20000, 30000);
       c.reglas.push_back(lineas);
     }
@@ -106,18 +113,18 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
   for (const char* tipo : {"AHO", "VIV"})
     if (a.azar(0.4)) c.tiposSinIva.push_back(tipo);
   // The insurance with each instalment of the savers' loans, from the run's
-  // start on.
-  if (a.azar(0.7)) {
-    ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
-    sorteaBase(a, cuota, 5000, 6000);
-    c.reglas.push_back(cuota);
-  }
+  // start on, its VAT drawn: a loan moved to another type keeps charging
+  // it with the VAT of this rule, whatever the insurance rules of its new
+  // type bear.
+  ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
+  sorteaBase(a, cuota, 5000, 6000);
+  c.reglas.push_back(cuota);
   return c;
 }
 
 void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
   m.instala("update empresa set poride = " + c.poride + ", ideexento = " + c.ideExento +
-            " where empresaid = 1");
+            ", retirareciprocidad = " + (c.reciprocidad == "0" ? "0" : "1") + " where empresaid = 1");
   for (const std::string& rama : m.ramas) {
     Sesion& g = m.gerente(rama);
     if (g.valor("select count(*) from cargoprestamo where descripcioncargo in ('" + std::string(kDeApertura) +
@@ -127,7 +134,10 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
           std::atoll(g.valor("select coalesce(max(cargoprestamoid), 0) from cargoprestamo").c_str()));
     g.transaccion([&] {
       g.filas("update empresa set bonificaenpagopuntual = " + std::string(c.bonifica == "0" ? "0" : "1") +
-              ", porcentajebonifica = " + c.bonifica + " where empresaid = 1");
+              ", porcentajebonifica = " + c.bonifica + ", aplicareciprocidad = '" +
+              (c.reciprocidad == "0" ? "N" : "S") + "' where empresaid = 1");
+      g.filas("update tipoprestamo set reciprocidad = " + c.reciprocidad +
+              " where tipoprestamoid in ('ORD', 'AHO', 'VIV')");
       // The types' VAT as drawn, and the memorandum accounts a bonus
       // posts to where the demo left them blank.
       std::string sinIva = "''";

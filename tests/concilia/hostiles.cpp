@@ -352,27 +352,36 @@ std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
   return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
 }
 
-// A bank movement's bank line moved by hand into another bank voucher of
-// an open period, each voucher kept balanced by a line on the same
-// account: the movement would stop counting it in the account's balance.
+// A bank movement's bank line moved by hand into another voucher of an
+// open period, each voucher kept balanced by a line on the same account:
+// the movement would stop counting it in the account's balance. Both are
+// vouchers the window still edits: a movement that paid nothing out, and
+// another such or one of the run's vouchers typed by hand (a payout's
+// voucher is refused before its lines are read).
 std::string lineaDeBancoAOtraPoliza(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
-  const auto abierta = [](const std::string& z) {
+  const auto editable = [](const std::string& z) {
     const std::string periodo = "select 1 from periodo e where e.ejercicio = " + z +
                                 ".ejercicio and e.periodo = " + z + ".periodo and e.estatus = 'C'";
     const std::string ejercicio = "select 1 from cierreejercicio c where c.ejercicio = " + z + ".ejercicio";
-    return " and not exists (" + periodo + ") and not exists (" + ejercicio + ")";
+    const std::string deDinero = "select 1 from movipolizas v where v.referencia_pol = " + z +
+                                 ".polizaid and (v.prestamoid is not null or v.inversionid is not null)";
+    const std::string desembolso = "select 1 from movibanco c where c.polizaid = " + z +
+                                   ".polizaid and (c.prestamoid is not null or c.procampoid is not null)";
+    return " and not " + z + ".cancelada and not exists (" + periodo + ") and not exists (" + ejercicio +
+           ") and not exists (" + deDinero + ") and not exists (" + desembolso + ")";
   };
   const Fila l = algunaFila(
       m, g,
       "select l.nummovimiento, l.referencia_pol, l.cuentaid, l.debe, l.haber, o.polizaid from movibanco b"
-      " join polizas z on z.polizaid = b.polizaid and not z.cancelada" +
-          abierta("z") +
+      " join polizas z on z.polizaid = b.polizaid" +
+          editable("z") +
           " join movipolizas l on l.referencia_pol = b.polizaid and l.nummovimiento = b.movipolizaid"
-          " cross join lateral (select c.polizaid from movibanco c"
-          "   join polizas y on y.polizaid = c.polizaid and not y.cancelada" +
-          abierta("y") +
-          " where c.polizaid <> b.polizaid order by 1 desc limit 1) o order by 1 desc limit 5");
+          " cross join lateral (select y.polizaid from polizas y where y.polizaid <> b.polizaid" +
+          editable("y") +
+          " and (exists (select 1 from movibanco c where c.polizaid = y.polizaid)"
+          "      or (y.tipo_poliza = 'D' and y.concepto_poliza = 'Poliza de diario'))"
+          " order by 1 desc limit 1) o order by 1 desc limit 5");
   if (l.empty()) return "";
   const auto linea = [&](const std::string& poliza, const std::string& debe, const std::string& haber) {
     return "select spimovipoliza(" + poliza + ", '" + l.at(2) + "', '', '', " + debe + ", " + haber +

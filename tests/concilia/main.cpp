@@ -8,7 +8,8 @@
 //   concilia --revisa | --informes      (revision.h)
 //
 // --todas also plays the operations and hostile steps that are off because
-// a known fault breaks the books through them; --con turns one of them on. --sesiones
+// a known fault breaks the books through them; --con turns one of them on,
+// or (--con reciprocidad_devuelta) the setups that give reciprocity back. --sesiones
 // plays K tellers at once (default 4): a round is a step of each, then the
 // invariants; with 1, a round is one step and a seed replays exactly. With
 // any K, the seed alone deals each teller's operations, each step's draws,
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     if (pedido || h.activa || todas) hostilesActivos.push_back(&h);
   }
   Baraja hostiles(hostilesActivos, semilla);
+  const bool conReciprocidad = con.erase(kReciprocidadDevuelta) > 0 || todas;
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -177,8 +179,9 @@ int main(int argc, char** argv) {
     // window sets it, the demo has it off.
     mundo.instala("update empresa set ordenaval = 1 where empresaid = 1");
     // The seed's two setups: the first from the start, the second halfway.
-    const Configuracion configuraciones[] = {sorteaConfiguracion(semilla, 0),
-                                             sorteaConfiguracion(semilla, 1)};
+    Configuracion configuraciones[] = {sorteaConfiguracion(semilla, 0), sorteaConfiguracion(semilla, 1)};
+    if (!conReciprocidad)
+      for (Configuracion& c : configuraciones) c.reciprocidad = "0";
     aplicaConfiguracion(mundo, configuraciones[0]);
     std::printf("configuracion 1: %s\n", configuraciones[0].describe().c_str());
     const std::vector<std::string> alInicio = libros.revisa(

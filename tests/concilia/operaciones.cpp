@@ -22,6 +22,7 @@
 #include "preparativos.h"
 #include "procampo.h"
 #include "rechazos.h"
+#include "reciprocidad.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
   const Caja c = cajaDe(s);
   const std::string clave = s.literal(m.clave());
   std::string folio;
+  Asiento devuelta;
   if (m.azar(kRecibosPerdidos)) m.pierdeRespuesta();
   s.transaccion(
       [&] {
@@ -75,8 +77,23 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
           throw Falla("el recibo " + c.serie + "-" + folio + " reenviado con su clave respondio el folio " +
                       respuesta + " y su clave da " + guardado[0].at(0));
         folio = respuesta;
+        // Each payment line that left its loan owing nothing paid what the
+        // loan owed before it: the reciprocity given back is on that.
+        devuelta.clear();
+        for (const Fila& l :
+             s.filas("select x.prestamoid, x.capital from (select coalesce((l ->> 'prestamoid')::bigint,"
+                     " (select p.prestamoid from prestamos p where p.referenciaprestamo = l ->> "
+                     "'referenciaprestamo'))"
+                     " as prestamoid, coalesce((l ->> 'capital')::numeric, 0)::numeric(14,2) as capital"
+                     " from jsonb_array_elements(" +
+                     s.literal(lineas) +
+                     "::jsonb) l where l ->> 'tipo' = '00') x join prestamos p on p.prestamoid = x.prestamoid"
+                     " where p.saldoprestamo = 0 and x.capital > 0"))
+          for (const auto& [cuenta, importe] : reciprocidadDevuelta(s, l.at(0), centavos(l.at(1))))
+            devuelta[cuenta] += importe;
       },
       true);
+  if (!devuelta.empty()) m.modelo.asienta(s.esquema, "recibo " + c.serie + "-" + folio, devuelta);
   return c.serie + "-" + folio;
 }
 
@@ -650,11 +667,26 @@ std::string desembolsoCaja(Mundo& m) {
 // A member paying at the counter what a loan not yet paid out owes of its
 // opening charges, before its payout: the payout then withholds nothing
 // of them.
+// With no such loan owing any, one of a type whose rules charge at opening
+// is granted first.
 std::string cargoDePrestamoEnCaja(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila p = algunaFila(m, s, kSinEntregar);
-  if (p.empty()) return "";
-  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
+  const std::string rama = m.rama();
+  Sesion& s = m.cajero(rama);
+  Fila p = algunaFila(m, s, kSinEntregar);
+  auto [lineas, esperado] = p.empty() ? std::pair<std::string, Asiento>{}
+                                      : lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
+  if (lineas.empty()) {
+    Sesion& g = m.gerente(rama);
+    const std::string tipos = g.valor(
+        "select coalesce(string_agg(distinct quote_literal(tipoprestamoid), ', '), '') from cargoprestamo"
+        " where apertura = 1 and tipoprestamoid in ('ORD', 'AHO', 'VIV')");
+    std::string referencia;
+    if (tipos.empty() || otorga(m, g, tipos, &referencia).empty()) return "";
+    p = algunaFila(
+        m, s, "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + s.literal(referencia));
+    if (p.empty()) return "";
+    std::tie(lineas, esperado) = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
+  }
   if (lineas.empty()) return "";
   std::string folio;
   try {
@@ -985,6 +1017,9 @@ std::string importaPagos(Mundo& m) {
     o->second.paga(m.hoy(), r.capital, r.interes, r.moratorio);
     cobrado[l.prestamo] += r.interes;
     pagado[l.prestamo] += r.capital;
+    if (pagado[l.prestamo] == l.saldo)
+      for (const auto& [cuenta, importe] : reciprocidadDevuelta(s, l.prestamo, r.capital))
+        esperado[cuenta] += importe;
   }
   // Quoted, the cash taken, then posted as one part under the file's key
   // with that cash, as the window posts it.
@@ -1117,14 +1152,23 @@ std::string pagoPrestamo(Mundo& m) {
 }
 
 // The manager cancels one of their own receipts of today; the latest are
-// the likeliest (a receipt whose loan moved since is refused).
+// the likeliest (a receipt whose loan moved since is refused). With none,
+// the manager takes a member's savings deposit first: most days the
+// manager's till has taken nothing yet.
 std::string cancelaRecibo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila f = algunaFila(m, g,
-                            "select seriecaja, referenciacaja from movicaja"
-                            " where usuarioid = 'gerente' and estatusmovicaja = 'A' and fecha = current_date"
-                            "   and inversionid is null"
-                            " group by seriecaja, referenciacaja order by referenciacaja desc limit 3");
+  const std::string consulta =
+      "select seriecaja, referenciacaja from movicaja"
+      " where usuarioid = 'gerente' and estatusmovicaja = 'A' and fecha = current_date"
+      "   and inversionid is null"
+      " group by seriecaja, referenciacaja order by referenciacaja desc limit 3";
+  Fila f = algunaFila(m, g, consulta);
+  if (f.empty()) {
+    const std::string tipo = tipoDeAhorro(m);
+    reciboDeAhorro(m, g, unSocio(m, g), tipo,
+                   movimientoDeAhorro(g, tipo, centavos(m.importe(50, 3000)), true), true);
+    f = algunaFila(m, g, consulta);
+  }
   if (f.empty()) return "";
   const std::string clave = "recibo " + f.at(0) + "-" + f.at(1);
   if (!m.modelo.conoce(g.esquema, clave)) return "";
@@ -1545,9 +1589,10 @@ std::string cancelaFolioDeOtroDia(Mundo& m, Sesion& g) {
   throw Falla("se cancelo el folio grupal " + folio + " de otro dia en " + g.esquema);
 }
 
-// Half the time a folio whose savings deposit its member still holds; with
-// none of the day, the manager takes a group's payment first. Now and then
-// a folio of an earlier day, which stands.
+// Half the time a folio whose savings deposit its member still holds, and
+// only folios none of whose loans or savings moved since (a later movement
+// is refused); with none of the day, the manager takes a group's payment
+// first. Now and then a folio of an earlier day, which stands.
 std::string cancelaFolioGrupal(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   if (m.azar(0.2)) {
@@ -1555,12 +1600,26 @@ std::string cancelaFolioGrupal(Mundo& m) {
     if (!otroDia.empty()) return otroDia;
   }
   const bool retirado = m.azar(0.5);
-  const std::string hecho = cancelaFolio(m, g, retirado, "true");
+  const std::string quietos =
+      "not exists (select 1 from movicaja y join movicaja x on x.movicajaid > y.movicajaid"
+      " and x.estatusmovicaja = 'A' and (x.prestamoid = y.prestamoid or (y.prestamoid is null"
+      " and x.socioid = y.socioid and x.tipomovimientoid = y.tipomovimientoid))"
+      " where y.seriecaja = f.seriecaja and y.referenciacaja = f.folio)";
+  // A folio whose savings were withdrawn first is refused, as it must be.
+  const auto cancela = [&] {
+    try {
+      return cancelaFolio(m, g, retirado, quietos);
+    } catch (const Rechazo& r) {
+      if (!retirado || std::string(r.what()).find("saldo negativo") == std::string::npos) throw;
+      return std::string("ahorro del folio retirado, cancelacion rechazada: ") + r.what();
+    }
+  };
+  const std::string hecho = cancela();
   if (!hecho.empty()) return hecho;
   const Fila c = algunaFila(m, g, "select contratogrupo from contratogrupo order by 1");
   if (c.empty()) return "";
   const std::string pago = pagaGrupo(m, g, c.at(0), retirado);
-  return pago.empty() ? "" : pago + "; " + cancelaFolio(m, g, retirado, "true");
+  return pago.empty() ? "" : pago + "; " + cancela();
 }
 
 }  // namespace
@@ -1648,10 +1707,19 @@ constexpr const char* kInversionesVivas =
     "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
     "   and spspolizainversion(i.inversionid) = 1 order by 1";
 
+// With no investment standing, one opened some days back first.
 std::string retiraInteresInversion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila i = algunaFila(m, g, kInversionesVivas);
-  if (i.empty()) return "";
+  Fila i = algunaFila(m, g, kInversionesVivas);
+  std::string abierta, antes;
+  if (i.empty()) {
+    antes = abreInversionEn(m, g, false, &abierta);
+    if (abierta.empty()) return "";
+    i = algunaFila(
+        m, g, "select * from (" + std::string(kInversionesVivas) + ") x where x.inversionid = " + abierta);
+    if (i.empty()) return "";
+    antes += "; ";
+  }
   const int traspaso = m.azar(0.5) ? 1 : 0;
   std::string pagado;
   Asiento esperado;
@@ -1672,8 +1740,8 @@ std::string retiraInteresInversion(Mundo& m) {
     throw;
   }
   m.modelo.asienta(g.esquema, "retiro de interes de la inversion " + i.at(0), esperado);
-  return "retiro de interes " + pagado + " de la inversion " + i.at(0) + (traspaso ? " al ahorro" : "") +
-         " en " + g.esquema + ": " + describe(esperado);
+  return antes + "retiro de interes " + pagado + " de la inversion " + i.at(0) +
+         (traspaso ? " al ahorro" : "") + " en " + g.esquema + ": " + describe(esperado);
 }
 
 // With none due, one opened a whole term back first.
@@ -1757,11 +1825,17 @@ std::string cancelaPoliza(Mundo& m) {
 // depreciation's). Not a savings accrual's: its cancellation takes back
 // interest the members' balances held on days whose reports the run kept.
 std::string cancelaPolizaAutomatica(Mundo& m) {
-  return cancelaPolizaDe(m,
-                         "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
-                         "   and (z.polizaid in (select polizaid from devengo where tipo <> 'A')"
-                         "        or z.concepto_poliza ilike '%deprecia%') order by 1",
-                         "automatica ");
+  // The latest accrual of each loan or investment: cancelling an earlier
+  // one is refused while a later one stands.
+  return cancelaPolizaDe(
+      m,
+      "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
+      "   and (z.polizaid in (select d.polizaid from devengo d where d.tipo <> 'A'"
+      "          and not exists (select 1 from devengo e join polizas y"
+      "            on y.polizaid = e.polizaid and not y.cancelada"
+      "            where e.tipo = d.tipo and e.origenid = d.origenid and e.hasta > d.hasta))"
+      "        or z.concepto_poliza ilike '%deprecia%') order by 1",
+      "automatica ");
 }
 
 // A PROCAMPO pay-off, undone from its voucher: the loan owes its balance
@@ -1938,9 +2012,18 @@ std::string compraActivoYDeprecia(Mundo& m) {
 
 // The month-end accruals of the month before the calendar's, after its
 // pre-closing, which they require.
-std::string devenga(Mundo& m, const std::string& rama, const char* funcion, char tipo, bool finalPrimero) {
+// `alDia`: once that month is accrued, the calendar's own month so far.
+std::string devenga(Mundo& m, const std::string& rama, const char* funcion, char tipo, bool finalPrimero,
+                    bool alDia = false) {
   Sesion& g = m.gerente(rama);
-  const auto [inicial, final_] = mesDelProceso(m, g);
+  auto [inicial, final_] = mesDelProceso(m, g);
+  if (alDia && final_.dias < m.hoy().dias &&
+      !g.filas(std::string("select 1 from devengo d join polizas z on z.polizaid = d.polizaid") +
+               " and not z.cancelada where d.tipo = '" + tipo + "' and d.hasta >= '" + final_.iso() + "'")
+           .empty()) {
+    inicial = Fecha::de(m.hoy().anio(), m.hoy().mes(), 1);
+    final_ = m.hoy();
+  }
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
@@ -1964,7 +2047,7 @@ std::string devengoPrestamos(Mundo& m, const std::string& rama) {
 namespace {
 
 std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
-std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", 'I', true); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", 'I', true, true); }
 
 // The savings accrual of a branch; first, for a member who had savings by
 // then and no contract in force, a term contract dated the first day of
@@ -1982,7 +2065,7 @@ std::string devengoAhorro(Mundo& m) {
                      desde.iso() +
                      "') and not exists (select 1 from contrato c where c.socioid = s.socioid"
                      " and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1) order by 1");
-  if (f.empty()) return devenga(m, rama, "devengaahorro", 'A', false);
+  if (f.empty()) return devenga(m, rama, "devengaahorro", 'A', false, true);
   std::string numero;
   s.transaccion([&] {
     numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + desde.iso() +
@@ -1992,7 +2075,7 @@ std::string devengoAhorro(Mundo& m) {
   });
   const std::string contrato = "contrato a plazo " + numero + " del " + desde.iso() + " del socio " + f.at(0);
   try {
-    return contrato + "; " + devenga(m, rama, "devengaahorro", 'A', false);
+    return contrato + "; " + devenga(m, rama, "devengaahorro", 'A', false, true);
   } catch (const Rechazo& r) {
     // Nothing to post where the oracle found nothing either
     // (procesoContraOraculo): no open-ended contract had a balance.
@@ -2050,11 +2133,18 @@ std::string cierreAnual(Mundo& m) {
 }
 
 // The consolidation voucher of the month before the calendar's, in the
-// first branch, then its trial balance against the branches'.
+// first branch, then its trial balance against the branches'. Once that
+// month is closed, the calendar's own month so far, consolidated again
+// on a later day as the other branches post more.
 std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
-  const Fecha fecha = mesAnterior(m).second;
-  const std::string clave = "consolidacion de " + fecha.iso();
+  const Fecha anterior = mesAnterior(m).second;
+  const Fecha fecha = g.filas("select 1 from periodo where ejercicio = " + texto(anterior.anio()) +
+                              " and periodo = " + texto(anterior.mes()) + " and estatus = 'C'")
+                              .empty()
+                          ? anterior
+                          : m.hoy();
+  const std::string clave = "consolidacion de " + texto(fecha.anio()) + "-" + texto(fecha.mes());
   // A month the run consolidated already is consolidated again, its
   // voucher cancelled first, as after the other branches posted more.
   const Fila previa =
@@ -2065,14 +2155,18 @@ std::string consolidacion(Mundo& m) {
           : Fila{};
   Asiento esperado;
   g.transaccion([&] {
-    if (!previa.empty()) g.valor("select cancelapoliza(" + previa.at(0) + ")");
     esperado.clear();
     for (const std::string& rama : m.ramas)
       if (rama != m.ramas.front())
         for (const auto& [cuenta, importe] : consolidacionEsperada(m.gerente(rama), fecha))
           esperado[cuenta] += importe;
+    // A month the other branches have not moved in yet has nothing to
+    // consolidate, and the server says so.
+    if (esperado.empty()) return;
+    if (!previa.empty()) g.valor("select cancelapoliza(" + previa.at(0) + ")");
     g.valor("select polizacierre('" + fecha.iso() + "')");
   });
+  if (esperado.empty()) return "";
   if (!previa.empty()) m.modelo.revierte(g.esquema, clave);
   m.modelo.asienta(g.esquema, clave, esperado);
   return (previa.empty() ? "" : "cancelada la poliza " + previa.at(0) + ", ") +
@@ -2093,9 +2187,9 @@ const std::vector<Operacion> kOperaciones = {
     {"importa_pagos", true, 2, importaPagos},
     {"otorga_prestamo", true, 8, otorgaPrestamo},
     {"desembolso_caja", true, 6, desembolsoCaja},
-    {"desembolso_banco", true, 3, desembolsoBanco},
-    {"desembolso_doble_banco", true, 2, desembolsoDobleBanco},
-    {"desembolso_doble_banco_comision", true, 2, desembolsoDobleBancoComision},
+    {"desembolso_banco", true, 4, desembolsoBanco},
+    {"desembolso_doble_banco", true, 4, desembolsoDobleBanco},
+    {"desembolso_doble_banco_comision", true, 4, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"pago_puntual", true, 12, pagoPuntual},
     {"cargo_en_caja", true, 3, cargoEnCaja},
@@ -2106,24 +2200,24 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"retiros_a_la_vez", true, 2, retirosALaVez},
     {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
-    {"desembolsos_a_la_vez", true, 2, desembolsosALaVez},
+    {"desembolsos_a_la_vez", true, 4, desembolsosALaVez},
     {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
-    {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
+    {"cancela_devengo_contra_cobro", true, 3, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
-    {"otorga_procampo", true, 2, otorgaProcampo},
-    {"liquida_procampo", true, 2, liquidaProcampo},
-    {"cancela_pago_procampo", true, 2, cancelaPagoProcampo},
+    {"otorga_procampo", true, 3, otorgaProcampo},
+    {"liquida_procampo", true, 3, liquidaProcampo},
+    {"cancela_pago_procampo", true, 3, cancelaPagoProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
-    {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
+    {"cancela_folio_grupal", true, 3, cancelaFolioGrupal},
     {"sobreprestamo", true, 2, sobreprestamo},
-    {"abre_linea", true, 2, abreLinea},
+    {"abre_linea", true, 3, abreLinea},
     {"disposicion_linea", true, 3, disposicionLinea},
     {"abre_inversion", true, 4, abreInversion},
-    {"retira_interes_inversion", true, 2, retiraInteresInversion},
+    {"retira_interes_inversion", true, 4, retiraInteresInversion},
     {"vence_inversion", true, 3, venceInversion},
     {"movimiento_banco", true, 4, movimientoBanco},
     {"poliza_manual", true, 3, polizaManual},
-    {"cancela_poliza", true, 2, cancelaPoliza},
+    {"cancela_poliza", true, 3, cancelaPoliza},
     {"cierre_mes", true, 2, cierreMes, true},
     {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
     {"precierre", true, 2, precierre, true},
@@ -2131,8 +2225,8 @@ const std::vector<Operacion> kOperaciones = {
     {"depreciacion", true, 2, depreciacion, true},
     {"compra_activo", true, 2, compraActivoYDeprecia},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
-    {"devengo_inversiones", true, 2, devengoInversiones, true},
-    {"devengo_ahorro", true, 2, devengoAhorro, true},
+    {"devengo_inversiones", true, 3, devengoInversiones, true},
+    {"devengo_ahorro", true, 3, devengoAhorro, true},
     {"cancela_poliza_automatica", true, 2, cancelaPolizaAutomatica, true},
     {"cierre_anual", true, 2, cierreAnual, true},
     {"consolidacion", true, 2, consolidacion, true},
