@@ -39,7 +39,7 @@ protected:
              kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
     Catalogo::LoadTipoMovimiento();
     Catalogo::LoadTipoPrestamo();
-    id = otorgaPrestamoEn(2026);
+    id = otorgaYEntregaEn(2026);
     fechaCalculo("2026-02-01");
     gIVA = 0.16;
     // The loan's dues are those of the teller's calculation date; the
@@ -221,7 +221,6 @@ TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
 // the posting and shows in the month's pre-closing (of the loan paid out);
 // the same number again discounts nothing.
 TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
-  registraRecibo({desembolso("PR00000001", 10000)});
   ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)", id));
   permiteBonificar();
   ejecuta(

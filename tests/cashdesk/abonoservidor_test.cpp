@@ -19,7 +19,7 @@ protected:
   void SetUp() override {
     CajaBDTest::SetUp();
     if (HasFatalFailure()) return;
-    id = otorgaPrestamoEn(2026);
+    id = otorgaYEntregaEn(2026);
     ejecuta(
         "update parametros set fechacalculo = '2026-02-15' where usuarioid = session_user;"
         "update empresa set abonointeres = 1");
@@ -222,7 +222,7 @@ TEST_F(AbonoServidorTest, SoloSeAsientaElRepartoDelServidor) {
         << c.capital << " " << c.moratorio << " " << c.normal << " " << c.iva;
   ejecutaAdmin("update empresa set abonointeres = 0");
   EXPECT_EQ(paga("0", "10.44", "139.72", "24.02", true), "Procede abono a cuenta de intereses.");
-  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
+  EXPECT_EQ(consulta("select count(*) from movicaja where seriecaja = 'CA'"), "0");
   EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
 }
 
@@ -315,7 +315,7 @@ TEST_F(AbonoServidorTest, TodoPagoSigueElOrdenDelPrestamo) {
   for (const auto& c : conCobranza)
     EXPECT_EQ(paga(c.capital, "10.44", c.normal, c.iva, "", cobranza(c.cobranza)), c.mensaje)
         << c.capital << " " << (c.cobranza ? c.cobranza : "");
-  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
+  EXPECT_EQ(consulta("select count(*) from movicaja where seriecaja = 'CA'"), "0");
   EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
 }
 

@@ -14,6 +14,7 @@
 
 // Accounts of the demo chart the cash desk posts to.
 constexpr const char* kCaja = "1-01-01-02-00-00-00";
+constexpr const char* kCajaGerente = "1-01-01-01-00-00-00";
 constexpr const char* kActivo = "1-03-02-01-00-00-00";
 constexpr const char* kInteres = "4-01-01-00-00-00-00";
 constexpr const char* kMoratorio = "4-01-02-00-00-00-00";
@@ -117,6 +118,39 @@ protected:
     cMoviCaja l = linea("RM", 0, importe);
     l.setReferenciaPrestamo(referencia);
     return l;
+  }
+  // A loan of PrestamoBDTest granted on 1 January of the year given and
+  // paid out (entrega). Answers the loan.
+  long otorgaYEntregaEn(int anio, const char* tipo = "F", const char* referencia = "PR00000001") {
+    const long id = otorgaPrestamoEn(anio, tipo, referencia);
+    entrega(referencia, socioId);
+    return id;
+  }
+  // Pays the member's loan of the reference given out whole in cash, as the
+  // teller's disbursement does, from the general till (series "GE", account
+  // "Caja general"), whose user the manager set for it: the counter takes
+  // payments only of a loan paid out, and the series "CA" the tests count
+  // keeps its folios, its cut and its cash account.
+  void entrega(const char* referencia, long socio, double importe = 10000) {
+    const auto caja = [this](const char* serie, const char* cuenta) {
+      ejecuta(sqlf("update parametros set serieuser = '%s', cuentacaja = '%s' where usuarioid = session_user",
+                   serie, cuenta));
+      copiaCampo(serie_user, serie);
+      copiaCampo(gcuentacaja, cuenta);
+    };
+    caja("GE", kCajaGerente);
+    cMoviCaja l = desembolso(referencia, importe);
+    l.setSocioID(socio);
+    cMovCaja r;
+    r.setSocioID(socio);
+    r.Movimientos.Insertar(l);
+    sabanaDelEfectivo(r);
+    {
+      Transaccion t;
+      r.AddNew();
+      t.Confirma();
+    }
+    caja("CA", kCaja);
   }
 
   // The calculation date the fixture's user pays on (null: today). Its

@@ -45,7 +45,7 @@ protected:
 // deleted.
 TEST_F(Cancelacion, DeshaceElReciboEntero) {
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   diaDeCalculo("2025-02-01");
   registraRecibo({deposito("AH", 1000)});
   const Filas antes = estado(prestamo);
@@ -81,7 +81,7 @@ TEST_F(Cancelacion, DeshaceElReciboEntero) {
 // one is cancelled first, then the earlier, and the loan is as it began.
 TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   diaDeCalculo("2025-02-01");
   const Filas inicial = estado(prestamo);
   const long primero = registraRecibo({pago(prestamo, 100, 200)});
@@ -238,11 +238,12 @@ protected:
 };
 
 // The receipt: 500.00 of savings and, on the first instalment's due
-// date, 200.00 of its interest and 100.00 of capital, 800.00 in all.
+// date, 200.00 of its interest and 100.00 of capital, 800.00 in all. The
+// loan's payout, of the general till, stands throughout.
 TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
   const std::string kPregunta = "Registrar la Cancelación del Movimiento\n\nSocio: 0001\nTotal: 800.00";
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   diaDeCalculo("2025-02-01");
   cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 200)});
   r.AddNew();
@@ -262,7 +263,7 @@ TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
   respuestas.respondeSi();
   acepta("1");
   EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", kPregunta}, {"MoviCaja", "Transacción exitosa"}}));
-  EXPECT_EQ(estatus(), "C");
+  EXPECT_EQ(estatus(), "A,C");
 
   respuestas.respondeSi();
   acepta("1");

@@ -19,11 +19,11 @@ protected:
     tipoSinIva();
   }
   // A loan of 10,000.00 at 24 % in 12 monthly instalments from February
-  // 2025, no VAT: the one the next steps work on, paid on its first
-  // instalment's due date.
-  void otorga(const char* clave) {
+  // 2025, no VAT, paid out at the counter unless told not to: the one the
+  // next steps work on, paid on its first instalment's due date.
+  void otorga(const char* clave, bool entregado = true) {
     referencia = clave;
-    prestamo = otorgaPrestamoEn(2025, "E", clave);
+    prestamo = entregado ? otorgaYEntregaEn(2025, "E", clave) : otorgaPrestamoEn(2025, "E", clave);
     diaDeCalculo("2025-02-01");
   }
 
@@ -46,7 +46,7 @@ protected:
     return consulta(sqlf(
         "select coalesce(string_agg(c ->> 'numamortizacion', ',' order by (c ->> 'numamortizacion')::int), "
         "'-') from prestamorecibo r, json_array_elements(r.antes -> 'amortizaciones') c"
-        " where r.referenciacaja = %li",
+        " where r.seriecaja = 'CA' and r.referenciacaja = %li",
         folio));
   }
 
@@ -66,7 +66,7 @@ TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
   EXPECT_EQ(
       consulta(sqlf("select (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') || '/' ||"
                     " json_array_length(antes -> 'prestamos') || '/' || (huella = huellaprestamo(prestamoid))"
-                    " from prestamorecibo where referenciacaja = %li",
+                    " from prestamorecibo where seriecaja = 'CA' and referenciacaja = %li",
                     folio)),
       "10000.00/1/true");
   ASSERT_NE(filasDelPrestamo(prestamo), inicial);
@@ -83,20 +83,16 @@ TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
 TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
   struct Caso {
     const char* referencia;
+    bool entregado;
     const char* nombre;
     std::function<std::vector<cMoviCaja>()> recibo;
     const char* copiadas;
     std::function<void()> despues;
   };
   const std::vector<Caso> casos = {
-      {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{primeraCuota()}; },
-       "1", [this] { diezDeLaSegunda(); }},
-      {"PR00000002", "castigo",
-       [this] {
-         // Paid out first: only a loan paid out is written off.
-         registraRecibo({desembolso("PR00000002", 10000)});
-         return std::vector<cMoviCaja>{pago(prestamo, 100, 200)};
-       },
+      {"PR00000001", true, "abono de la cuota siguiente",
+       [this] { return std::vector<cMoviCaja>{primeraCuota()}; }, "1", [this] { diezDeLaSegunda(); }},
+      {"PR00000002", true, "castigo", [this] { return std::vector<cMoviCaja>{pago(prestamo, 100, 200)}; },
        "1",
        [this] {
          ejecuta(
@@ -104,7 +100,7 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
              " cuentariesgocredres = '5-02-00-00-00-00-00'");
          ASSERT_EQ(error(sqlf("select castigoprestamo(%li)", prestamo)), "");
        }},
-      {"PR00000003", "cuota movida tras el desembolso",
+      {"PR00000003", false, "cuota movida tras el desembolso",
        [this] { return std::vector<cMoviCaja>{desembolso("PR00000003", 10000)}; }, "-",
        [this] {
          ASSERT_EQ(
@@ -119,7 +115,7 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    otorga(caso.referencia);
+    otorga(caso.referencia, caso.entregado);
     const long folio = registraRecibo(caso.recibo());
     EXPECT_EQ(cuotasCopiadas(folio), caso.copiadas);
     caso.despues();

@@ -8,8 +8,9 @@
 #include "foundation/sql.h"
 #include "support/sucursales.h"
 
-// A teller's day on series "CA", figured by hand. Collection charges ("0A")
-// post to the commission account.
+// A teller's day on series "CA", figured by hand, its loan paid out from
+// the general till. Collection charges ("0A") post to the commission
+// account.
 //   folio 1: savings deposit 1,000.00 paying 4.00 commission and 0.64 VAT
 //            (savings charge a fixed 4.00 with VAT 16 %), and a
 //            collection charge of 58.00 that names no loan, so bears no
@@ -39,7 +40,7 @@ protected:
              kComision, kComision, kComision, kIva));
     ejecuta("update tipomovimiento set comision = 4, porivacomision = 16 where tipomovimientoid = 'AH'");
     Catalogo::LoadTipoMovimiento();
-    prestamo = otorgaPrestamoEn(2025);
+    prestamo = otorgaYEntregaEn(2025);
     cMoviCaja cargo = deposito("0A", 58);
     cargo.setIvaComisiones(8);
     const auto registra = [this](const std::vector<cMoviCaja>& lineas) {

@@ -17,7 +17,7 @@ protected:
   void SetUp() override {
     ComoGerente<CajaBDTest>::SetUp();
     if (HasFatalFailure()) return;
-    id = otorgaPrestamoEn(2026);
+    id = otorgaYEntregaEn(2026);
     creaGerente(kCaja, "2026-02-01");
   }
   std::string paga(const char* capital, const char* interes, const char* iva) {
@@ -56,7 +56,7 @@ TEST_F(IvaPagoTest, SoloSeAsientaElIvaDelServidor) {
   };
   for (const auto& c : casos)
     EXPECT_EQ(paga(c.capital, c.interes, c.iva), c.mensaje) << c.interes << " + " << c.iva;
-  EXPECT_EQ(valor("select count(*) from movicaja"), "0");
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CA'"), "0");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
 }
 

@@ -17,14 +17,14 @@ std::string excede(const char* importe, const char* tipo) {
   return mensaje;
 }
 
-// The loans of these tests, granted on 1 January 2025, are paid on the
-// 15th, before their first instalment falls due: only capital is owed, so
-// capital alone keeps the loan's order (a prepayment).
+// The loans of these tests, granted and paid out on 1 January 2025, are
+// paid on the 15th, before their first instalment falls due: only capital
+// is owed, so capital alone keeps the loan's order (a prepayment).
 class Pagos : public CajeroBDTest {
 protected:
-  long prestamoAntesDelPrimerVencimiento(const char* referencia = "PR00000001") const {
+  long prestamoAntesDelPrimerVencimiento(const char* referencia = "PR00000001") {
     ejecuta("update parametros set fechacalculo = '2025-01-15'");
-    return otorgaPrestamoEn(2025, "F", referencia);
+    return otorgaYEntregaEn(2025, "F", referencia);
   }
 };
 
@@ -140,11 +140,12 @@ TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
       cajero->enParalelo(2, [&](int, PGconn* c) { return registraAlMismoTiempo(c, lineas); });
   EXPECT_EQ(respuestas, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(consulta("select string_agg(antes -> 'prestamos' -> 0 ->> 'saldoprestamo', ',' order by "
-                     "(antes -> 'prestamos' -> 0 ->> 'saldoprestamo')::numeric desc) from prestamorecibo"),
+                     "(antes -> 'prestamos' -> 0 ->> 'saldoprestamo')::numeric desc) from prestamorecibo"
+                     " where seriecaja = 'CA'"),
             "10000.00,9000.00");
   const std::string ultimo = consulta(
-      "select referenciacaja from prestamorecibo where (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') = "
-      "'9000.00'");
+      "select referenciacaja from prestamorecibo where seriecaja = 'CA'"
+      " and (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') = '9000.00'");
   EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', " + ultimo + ")"), "");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "9000.00");
 }
@@ -271,7 +272,7 @@ TEST_F(Pagos, LaBonificacionYElNumeroDeAutorizacionVanAparte) {
   EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 50"), "t");
   EXPECT_EQ(
       valor("select string_agg(bonificacion || '/' || coalesce(autorizacionbonificacion::text, '-'), ' '"
-            " order by movicajaid) from movicaja"),
+            " order by movicajaid) from movicaja where seriecaja = 'CA'"),
       "50.00/7 50.00/50");
   EXPECT_EQ(registra(pago(R"(,"autorizacion":50)")), "La autorizacion de bonificacion 50 ya fue usada");
 }

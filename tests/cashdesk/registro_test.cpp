@@ -70,7 +70,7 @@ TEST_F(Registro, LaPolizaDeLosDemasMovimientos) {
 TEST_F(Registro, LaPolizaDelPagoDePrestamo) {
   const std::string caja = kCaja, interes = kInteres, activo = kActivo;
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   struct Caso {
     const char* dia;
     double capital, intnormal;
@@ -88,7 +88,8 @@ TEST_F(Registro, LaPolizaDelPagoDePrestamo) {
     EXPECT_EQ(lineasDe(r.Movimientos.Item(0).getPolizaID()), c.poliza) << c.capital;
     EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), c.saldo);
   }
-  EXPECT_EQ(valor("select string_agg(capital || '/' || intnormal, ',' order by movicajaid) from movicaja"),
+  EXPECT_EQ(valor("select string_agg(capital || '/' || intnormal, ',' order by movicajaid) from movicaja"
+                  " where seriecaja = 'CA'"),
             "500.00/0.00,0.00/10.00");
 }
 
@@ -116,7 +117,7 @@ TEST_F(Registro, UnDesembolsoNoPasaDelMontoDelPrestamo) {
 // capital.
 TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   otorgaPrestamoEn(2025, "F", "PR00000002");
   diaDeCalculo("2025-02-01");
   cMovCaja r = recibo({deposito("AH", 500, 10, 1.60), deposito("AI", 75), deposito("AH", 200, 4, 0.64),
@@ -125,7 +126,7 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
   const auto filasCaja =
       filas(sqlf("select m.tipomovimientoid, m.debe, m.haber, rtrim(p.cuentaid), p.debe, p.haber"
                  "  from movicaja m join movipolizas p on p.nummovimiento = m.movipolizaid"
-                 "    and p.referencia_pol = m.polizaid order by m.movicajaid"));
+                 "    and p.referencia_pol = m.polizaid where m.seriecaja = 'CA' order by m.movicajaid"));
   EXPECT_EQ(filasCaja, (std::vector<std::vector<std::string>>{
                            {"00", "300.00", "0.00", kCaja, "300.00", "0.00"},
                            {"RM", "0.00", "1000.00", kCaja, "0.00", "1000.00"},
@@ -133,7 +134,7 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
                            {"AH", "200.00", "0.00", kCaja, "200.00", "0.00"},
                            {"AI", "75.00", "0.00", kCaja, "75.00", "0.00"},
                        }));
-  EXPECT_EQ(valor("select count(distinct movipolizaid) from movicaja"), "5");
+  EXPECT_EQ(valor("select count(distinct movipolizaid) from movicaja where seriecaja = 'CA'"), "5");
   for (int i = 0; i < r.Movimientos.count; ++i) {
     const cMoviCaja l = r.Movimientos.Item(i);
     EXPECT_GT(l.getMoviCajaID(), 0) << i;
@@ -147,8 +148,8 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
 // first instalment's due date, pays its 200.00 of interest before capital.
 TEST_F(Registro, LasPolizasDelReciboSeNumeranEnElOrdenEnQueSeLlenan) {
   tipoSinIva();
-  const long primero = otorgaPrestamoEn(2025, "E");
-  const long segundo = otorgaPrestamoEn(2025, "E", "PR00000002");
+  const long primero = otorgaYEntregaEn(2025, "E");
+  const long segundo = otorgaYEntregaEn(2025, "E", "PR00000002");
   const long tercero = otorgaPrestamoEn(2025, "F", "PR00000003");
   diaDeCalculo("2025-02-01");
   cMovCaja r = recibo({deposito("AH", 500), pago(segundo, 100, 200), desembolso("PR00000003", 1000),
@@ -159,7 +160,8 @@ TEST_F(Registro, LasPolizasDelReciboSeNumeranEnElOrdenEnQueSeLlenan) {
   EXPECT_EQ(
       filas("select m.tipomovimientoid, coalesce(m.prestamoid::text, ''),"
             "       dense_rank() over (order by p.numero_poliza), dense_rank() over (order by p.polizaid)"
-            "  from movicaja m join polizas p on p.polizaid = m.polizaid order by m.movicajaid"),
+            "  from movicaja m join polizas p on p.polizaid = m.polizaid where m.seriecaja = 'CA'"
+            " order by m.movicajaid"),
       (std::vector<std::vector<std::string>>{{"00", dos, "1", "1"},
                                              {"00", uno, "2", "2"},
                                              {"RM", tres, "3", "3"},
@@ -177,7 +179,7 @@ TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
   for (const bool enlazada : {false, true}) {
     if (enlazada) enlazaSucursal();
     const std::string referencia = enlazada ? "PR00000002" : "PR00000001";
-    const long prestamo = otorgaPrestamoEn(2025, "E", referencia.c_str());
+    const long prestamo = otorgaYEntregaEn(2025, "E", referencia.c_str());
     diaDeCalculo("2025-02-01");
     ejecuta("update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AI'");
     const std::string antes = huella();
@@ -202,11 +204,13 @@ TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
       t.Confirma();
     }
     EXPECT_EQ(r.getFolio(), folio);
+    EXPECT_EQ(valor(sqlf("select count(*) || '/' || min(referenciacaja) from movicaja"
+                         " where seriecaja = 'CA' and referenciacaja = %li",
+                         folio)),
+              "2/" + std::to_string(folio));
     EXPECT_EQ(
-        valor(sqlf("select count(*) || '/' || min(referenciacaja) from movicaja where referenciacaja = %li",
-                   folio)),
-        "2/" + std::to_string(folio));
-    EXPECT_EQ(valor(sqlf("select count(*) from sabana where referenciacaja = %li", folio)), "1");
+        valor(sqlf("select count(*) from sabana where seriecaja = 'CA' and referenciacaja = %li", folio)),
+        "1");
   }
 }
 
@@ -217,7 +221,7 @@ TEST_F(Registro, ElPagoQueLiquidaDevuelveLaReciprocidad) {
   ejecuta(
       "update tipoprestamo set reciprocidad = 10;"
       "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
-  const long prestamo = otorgaPrestamoEn(2025);
+  const long prestamo = otorgaYEntregaEn(2025);
   const auto debe =
       filas(sqlf("select capital, interes, moratorio, iva from spscalculopagod(%li, '')", prestamo)).at(0);
   const auto monto = [&debe](int i) { return Dinero::deTexto(debe.at(i)).aReal(); };

@@ -39,11 +39,11 @@ TEST_F(Ventanilla, LaComisionDeUnMovimiento) {
 }
 
 // Only cash paid into accounts that keep a balance counts, of the month up
-// to the day; a loan payment (10.00 of the interest its first instalment
-// owes on its due date) or a withdrawal does not.
+// to the day; the loan's payout, a loan payment (10.00 of the interest its
+// first instalment owes on its due date) or a withdrawal does not.
 TEST_F(Ventanilla, LosDepositosDelMes) {
   tipoSinIva();
-  const long prestamo = otorgaPrestamoEn(2025, "E");
+  const long prestamo = otorgaYEntregaEn(2025, "E");
   diaDeCalculo("2025-02-01");
   cMovCaja r =
       recibo({deposito("AI", 1000), deposito("AH", 300, 10, 1.60), retiro("AH", 50), pago(prestamo, 0, 10)});

@@ -56,9 +56,9 @@ TEST_F(EstadoDeCuenta, ElSaldoCorreSegunElTipo) {
       {"AH", {"Ahorro", "Ahorro", "Ahorro"}, {"65.36", "1,060.72", "756.08"}},
       {"0A", {"Gastos de cobranza"}, {"58.00"}},
       {"  ",
-       {"Ahorro", "Gastos de cobranza", "Ahorro", "Ahorro", "Abono Capital", "Abono Interes",
+       {"Ahorro", "Desembolso", "Gastos de cobranza", "Ahorro", "Ahorro", "Abono Capital", "Abono Interes",
         "Abono Moratorio", "IVA"},
-       {"", "", "", "", "", "", "", ""}},
+       {"", "", "", "", "", "", "", "", ""}},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(columna(c.tipo, 4), c.movimientos) << "[" << c.tipo << "]";
@@ -117,9 +117,12 @@ TEST_F(EstadoDeCuenta, LosArchivosDicenLoQueLaTabla) {
   EXPECT_NE(reporte.find("Socio: 0001"), std::string::npos);
   capturaVentana(estado, "movsocio.png");
 
+  // Every type's running sum ends at what the day's lines took in less
+  // what they paid out: 2,054.73 before the loan's payout of 10,000.00 from
+  // the general till, 2,054.73 - 10,000.00 = -7,945.27 with it.
   MovSocio_Window todos(app.getRootWindow(), "0001", "  ");
   EXPECT_NE(
-      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "33.19", "0.00", "2,054.73").text()),
+      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "33.19", "0.00", "-7,945.27").text()),
       std::string::npos)
       << "el reporte lleva la suma corrida de todos los tipos";
 }

@@ -105,6 +105,7 @@ TEST_F(PagoGrupalTest, CadaParteSigueElOrdenDePago) {
 // the accrued-interest receivable the loans share is refused, nothing
 // stored.
 TEST_F(PagoGrupalTest, LaBonificacionCondonaInteresMoratorio) {
+  entregaLosPrestamos();
   ejecuta(sqlf("update tipoprestamo set cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s'",
                kMoratorio, "1-06-01-00-00-00-00"));
   const std::string previos = estados();
@@ -157,6 +158,7 @@ constexpr const char* kPagosEnLaHistoria =
     " where m.tipomovimientoid = '00') || '/' || (select count(*) from pagoprestamo)";
 
 TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
+  entregaLosPrestamos();
   const std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {100, 0, 25.5});
   const std::string antes = saldos();
   const long folio = aplica(kAbono, aplicadas);
@@ -171,7 +173,7 @@ TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
   }
   EXPECT_NE(saldos(), antes);
   EXPECT_EQ(filas("select tipomovimientoid, seriecaja, referenciacaja::text, estatusmovicaja from movicaja"
-                  " order by movicajaid"),
+                  " where seriecaja = 'CA' order by movicajaid"),
             (Filas{{"00", "CA", "1", "A"},
                    {"TA", "CA", "1", "A"},
                    {"00", "CA", "1", "A"},
@@ -192,6 +194,7 @@ TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
 // same application stores all three under the folio the failed one gave
 // back.
 TEST_F(PagoGrupalTest, UnRenglonRechazadoNoDejaNadaDelFolio) {
+  entregaLosPrestamos();
   ejecuta("update empresa set ahorrogrupal = 'TX'");
   std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {10, 10, 10});
   const std::string antes = estados();
@@ -203,7 +206,8 @@ TEST_F(PagoGrupalTest, UnRenglonRechazadoNoDejaNadaDelFolio) {
         << falla.what();
   }
   EXPECT_EQ(estados(), antes);
-  EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("foliogrupal") + cuenta("pagogrupal"), 0);
+  // The three payouts alone: a line and a voucher each.
+  EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("foliogrupal") + cuenta("pagogrupal"), 6);
   ejecuta(
       "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
       " cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor,"
@@ -235,6 +239,7 @@ TEST_F(PagoGrupalTest, ElDesembolsoPagaCadaPrestamo) {
 // carries 64.50 x 0.16 = 10.32. A row paying capital while interest is
 // owed is refused, nothing of it stored.
 TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
+  entregaLosPrestamos();
   ejecuta("update parametros set fechacalculo = '2026-02-01' where usuarioid = session_user");
   actuaComoGerente();
   const auto aplicaRenglon = [&](const char* clave, const char* capital, const char* interes,
@@ -247,7 +252,8 @@ TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
   EXPECT_EQ(aplicaRenglon("0003", "0", "64.50", "500.00"), "");
   EXPECT_EQ(consulta("select string_agg(iva::text, ' ' order by pagogrupalid) from pagogrupal"),
             "32.00 10.32");
-  EXPECT_EQ(consulta("select string_agg(iva || ' ' || debe, ', ' order by movicajaid) from movicaja"),
+  EXPECT_EQ(consulta("select string_agg(iva || ' ' || debe, ', ' order by movicajaid) from movicaja"
+                     " where seriecaja = 'CA'"),
             "32.00 232.00, 10.32 74.82");
   EXPECT_EQ(aplicaRenglon("0004", "745.60", "0", "0"),
             "El pago del prestamo PG00000004 abona capital con 200.00 de interes pendiente");
@@ -261,6 +267,7 @@ TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
 // transaction commits, nothing stored; with the arrears it posts their VAT
 // too, 7.46 x 0.16 = 1.19.
 TEST_F(PagoGrupalTest, UnRenglonNoAbonaCapitalConMoratorioPendiente) {
+  entregaLosPrestamos();
   ejecuta("update parametros set fechacalculo = '2026-02-11' where usuarioid = session_user");
   actuaComoGerente();
   const auto aplicaRenglon = [&](const char* moratorio) {
@@ -324,17 +331,20 @@ TEST_F(PagoGrupalTest, AplicacionesSimultaneasTomanFoliosDistintos) {
 // from the folio sums; a second cancellation and an unknown folio are
 // refused.
 TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
+  entregaLosPrestamos();
   const std::string antes = estados();
   aplica(kAbono, filasDe(kAbono, 0, {50, 0, 0}));
   ASSERT_NE(estados(), antes);
   const std::string total = valor("select sumafoliogrupal(1, 'CA')");
   EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA')"), total);
   EXPECT_EQ(estados(), antes);
-  EXPECT_EQ(valor("select count(*) from (select cuentaid from movipolizas group by cuentaid"
-                  " having sum(debe) <> sum(haber)) c"),
+  EXPECT_EQ(valor("select count(*) from (select cuentaid from movipolizas"
+                  " where referencia_pol not in (select polizaid from movicaja where seriecaja = 'GE')"
+                  " group by cuentaid having sum(debe) <> sum(haber)) c"),
             "0");
   EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
-  EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja"), "C");
+  EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja where seriecaja = 'CA'"),
+            "C");
   EXPECT_EQ(cuenta("pagoprestamo"), 0);
   EXPECT_EQ(valor("select sumafoliogrupal(1, 'CA')"), "0.00");
   EXPECT_NE(error("select cancelafoliogrupal(1, 'CA')").find("El folio grupal 1 ya esta cancelado"),
@@ -347,6 +357,7 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
 // 100.00 of group savings back would leave member 0002 at -100.00, so it is
 // refused as the counter's cancellation refuses it, and nothing changes.
 TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
+  entregaLosPrestamos();
   aplica(kAbono, filasDe(kAbono, 0, {100, 0, 0}));
   const std::string lineas = R"([{"tipo":"TA","haber":100}])";
   const std::string retiro = valor(registroDe(socio("0002"), lineas, "folio"));
@@ -378,8 +389,9 @@ TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
   const char* capitales[] = {"500", "300", "200"};
   for (int i = 0; i < 3; ++i) debeSoloCapital(prestamos[i], capitales[i]);
   aplica(kAbono, filasDe(kAbono, 1000));
-  ASSERT_EQ(valor("select string_agg(capital::text, ' ' order by prestamoid) from movicaja"),
-            "500.00 300.00 200.00");
+  ASSERT_EQ(
+      valor("select string_agg(capital::text, ' ' order by prestamoid) from movicaja where seriecaja = 'CA'"),
+      "500.00 300.00 200.00");
 
   const std::string rol = nombreBase + "_canfg";
   ejecuta("create role " + rol +
@@ -398,13 +410,15 @@ TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
   EXPECT_EQ(valor("select string_agg(s.suma::text, ' ' order by p.prestamoid) from prestamos p "
                   "cross join sumaactivoprestamo(p.referenciaprestamo) s"),
             "0 0 0");
-  EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja) from polizareversa"),
+  EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja where seriecaja = 'CA')"
+                  " from polizareversa"),
             "t");
 }
 
 // A folio whose loans were paid again afterwards is not cancelled: putting
 // them back would undo the later payment.
 TEST_F(PagoGrupalTest, UnPagoPosteriorImpideCancelarElFolio) {
+  entregaLosPrestamos();
   aplica(kAbono, filasDe(kAbono, 0));
   aplica(kLiquida, filasDe(kLiquida, 0));
   const std::string despues = estados();
@@ -509,6 +523,7 @@ TEST_F(PagoGrupalTest, ElRepartoEsDeQuienTieneElModuloDelPagoGrupal) {
 // for the group payment, which goes on with that loan, instead of each one
 // waiting for what the other holds; both post.
 TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
+  entregaLosPrestamos();
   const RolPrueba cajero(admin.get(), nombreBase, esquema(), nombreBase + "_d", {"0601", "0602"}, "CA",
                          kCaja);
   const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
@@ -534,7 +549,7 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
   EXPECT_EQ(grupo, "");
   EXPECT_EQ(recibo, "");
   EXPECT_EQ(valor("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by movicajaid)"
-                  " from movicaja"),
+                  " from movicaja where seriecaja = 'CA'"),
             "1 TA, 2 00");
 }
 
@@ -543,6 +558,7 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
 // The group payment waits for the counters before it takes the group's
 // loans, as the receipt does, so the receipt goes on and both post.
 TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
+  entregaLosPrestamos();
   const RolPrueba cajero(admin.get(), nombreBase, esquema(), nombreBase + "_d", {"0601", "0602"}, "CA",
                          kCaja);
   const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
@@ -575,7 +591,7 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
   EXPECT_EQ(recibo, "");
   EXPECT_EQ(grupo, "");
   EXPECT_EQ(valor("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by movicajaid)"
-                  " from movicaja"),
+                  " from movicaja where seriecaja = 'CA'"),
             "1 TA, 2 00, 3 TA");
 }
 

@@ -44,6 +44,11 @@ protected:
         socio(clave), contrato, id));
     return id;
   }
+  // Pays the three loans out whole from the general till, as the cash desk
+  // does: a group payment takes only loans paid out.
+  void entregaLosPrestamos() {
+    for (const char* clave : kClaves) entrega(referencia(clave).c_str(), socio(clave));
+  }
   // Leaves the loan owing only `capital` of its first instalment, with no
   // arrears.
   void debeSoloCapital(long prestamo, const char* capital) const {

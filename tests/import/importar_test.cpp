@@ -532,6 +532,7 @@ TEST_F(ImportarTest, ElServidorRevisaCadaCampoDelTexto) {
 // VAT, then capital, as one receipt line of the loan.
 TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
   const long prestamo = std::stol(consulta(otorgamiento(2025)));  // the fixture's loan
+  entrega("PR00000001", socioId);
   const auto adeudo =
       filas(sqlf("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
                  " round(sum(ivainteres), 2) from cuotasadeudadas(%li, current_date) where vencida",
@@ -687,8 +688,10 @@ TEST_F(ImportarTest, UnaRondaGrandeSeTomaEnTramos) {
 // arrears are 745.60 x 36 % x 9 / 360 = 6.7104 -> 6.71, VAT 6.71 x 0.16 =
 // 1.0736 -> 1.07.
 TEST_F(ImportarTest, PagoQueCubreParteDelInteres) {
-  for (const char* referencia : {"PR00000001", "PR00000002", "PR00000003", "PR00000004"})
+  for (const char* referencia : {"PR00000001", "PR00000002", "PR00000003", "PR00000004"}) {
     consulta(otorgamiento(2026, "F", referencia));
+    entrega(referencia, socioId);
+  }
   const std::string rol = CajaBDTest::valor("select session_user");
   ejecutaAdmin("update parametros set fechacalculo = '2026-02-10' where usuarioid = '" + rol + "'");
   ASSERT_EQ(filas("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"

@@ -69,6 +69,9 @@ TEST_F(PrestamosDemoTest, LosAbonosSonRecibosFechadosComoSePagaron) {
   carga();
   ejecutaArchivo("db/demo/55-ahorro.sql");
   ejecutaArchivo("db/demo/40-polizas.sql");
+  // Paid out by cheque on their grant days, as the demo loads them.
+  ejecutaArchivo("db/demo/55-bancos.sql");
+  ejecutaArchivo("db/demo/55-entregas.sql");
   // A voucher of the payments' month already there, as a branch's own.
   ejecuta(
       "do $$ declare dia date := (select min(fechadepago) from amortizaciones where numamortizacion = 1);"

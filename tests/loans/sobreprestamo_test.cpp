@@ -19,7 +19,8 @@ using PolizaDeSobrePrestamo = CajaBDTest;
 // payment history takes the settlement as one row of type "S", on the
 // session's till. A new loan too small to settle the old one is refused.
 TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
-  const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
+  const long viejo = otorgaYEntregaEn(2026, "F", "PR00000001");
+  const std::string entrega = valor("select polizaid from polizas");
   otorgaPrestamoEn(2026, "F", "PR00000003");
   const long nuevo = std::stol(valor(
       sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
@@ -34,7 +35,7 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
             std::string::npos)
       << "a new loan of 10,000.00 cannot settle 10,000.00 and its interest";
   EXPECT_EQ(error(sobreprestamo("9000")), "El sobre-prestamo no liquida el prestamo PR00000001");
-  EXPECT_EQ(cuenta("polizas"), 0);
+  EXPECT_EQ(valor("select string_agg(polizaid::text, ' ') from polizas"), entrega) << "only the payout's";
   EXPECT_EQ(cuenta("pagoprestamo"), 0);
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", viejo)), "10000.00");
 
@@ -51,13 +52,17 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
   esperadas.push_back({kActivo, total, "0.00", n});
   esperadas.push_back({kCaja, "0.00", total, ""});
   EXPECT_EQ(filas("select rtrim(cuentaid), debe, haber, coalesce(prestamoid::text, '') from movipolizas"
-                  " order by nummovimiento"),
+                  " where referencia_pol <> " +
+                  entrega + " order by nummovimiento"),
             esperadas);
-  EXPECT_EQ(valor("select count(*) || ' ' || min(cuadrada(polizaid)) from polizas"), "1 1");
+  EXPECT_EQ(
+      valor("select count(*) || ' ' || min(cuadrada(polizaid)) from polizas where polizaid <> " + entrega),
+      "1 1");
   EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000002')"), total);
   EXPECT_EQ(filas("select tipopagoprestamo, prestamoid::text, capitalpagoprestamo, interespagoprestamo,"
                   " moratoriospagoprestamo, ivapagoprestamo, polizaid::text from pagoprestamo"),
-            (Filas{{"S", v, "10000.00", d[5], d[6], d[7], valor("select polizaid from polizas")}}));
+            (Filas{{"S", v, "10000.00", d[5], d[6], d[7],
+                    valor("select polizaid from polizas where polizaid <> " + entrega)}}));
 }
 
 // The split of what settles the old loan is the server's: on 20 March 2026
@@ -69,7 +74,7 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
 // arrears, moves the same cash and is refused; 385.085 of interest rounds
 // to 385.09 and stands.
 TEST_F(PolizaDeSobrePrestamo, ElRepartoEsElDelServidor) {
-  const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
+  const long viejo = otorgaYEntregaEn(2026, "F", "PR00000001");
   valor(
       sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
            "'2026-04-20','HIP',0,'VIG','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",

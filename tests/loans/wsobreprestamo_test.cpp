@@ -14,7 +14,7 @@
 
 namespace {
 
-// A loan of 3,000.00 whose first instalment fell due five days ago with
+// A loan of 3,000.00, paid out from the general till, whose first instalment fell due five days ago with
 // 150.00 of interest (24.00 of VAT) and no arrears rate, with one
 // guarantor; its dues are today's. The teller's till and series post the
 // settlement.
@@ -29,6 +29,7 @@ protected:
              "'CON',1,2,0,NULL,0,0,0,0,0,0,'%s','N',0,0,0,0)",
              otorga.AsChar(), (otorga + 360).AsChar(), socioId, otorga.day(), (today() - 5).AsChar(),
              otorga.AsChar())));
+    entrega("PR00000001", socioId, 3000);
     ejecuta(
         sqlf("update amortizaciones set interesnormal = case numamortizacion when 1 then 150 else 0 end,"
              " iva = case numamortizacion when 1 then 24 else 0 end,"

@@ -20,7 +20,8 @@ protected:
     if (HasFatalFailure()) return;
     cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
                "db/demo/30-cuentas.sql", "db/demo/40-socios.sql", "db/demo/50-prestamos.sql",
-               "db/demo/55-ahorro.sql", "db/demo/66-abonos.sql"});
+               "db/demo/55-ahorro.sql", "db/demo/55-bancos.sql", "db/demo/55-entregas.sql",
+               "db/demo/66-abonos.sql"});
     prestamo = valor("select min(prestamoid) from prestamos");
     gerente = creaUsuarioDemo("gerente");
     cajero = actuaComoCajero();

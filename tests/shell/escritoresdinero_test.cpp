@@ -19,8 +19,9 @@ protected:
     DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
     cargaDemoCaja();
-    // The demo's paid first instalments, which the writers must not touch.
-    cargaDemo({"db/demo/66-abonos.sql"});
+    // The demo's loans paid out by cheque and their paid first instalments,
+    // which the writers must not touch.
+    cargaDemo({"db/demo/55-bancos.sql", "db/demo/55-entregas.sql", "db/demo/66-abonos.sql"});
   }
 
   // Every row of the books a writer could touch.
