@@ -54,10 +54,11 @@ protected:
 // - 28/02: 27 days since 01/02, reserve 15 % = 1,500.00; 58 days of
 //   interest, 386.666... -> 386.67, and arrears 745.60 x 36 x 27 / 36,000
 //   = 20.1312 -> 20.13, current: 406.80.
-// - 31/03: 58 days, past the 30: overdue, reserve 30 % = 3,000.00; 89
-//   days of interest, 593.333... -> 593.33, arrears 745.60 x 36 x 58 /
-//   36,000 = 43.2448 -> 43.24 and 760.51 x 36 x 30 / 36,000 = 22.8153 ->
-//   22.82: 593.33 + 43.24 + 22.82 = 659.39.
+// - 31/03: 58 days, past the 30: overdue, reserve 30 % = 3,000.00. The
+//   interest stopped once 01/02 was more than 30 days behind: the last
+//   day that accrued is 03/03, 61 days, 406.666... -> 406.67; arrears
+//   745.60 x 36 x 58 / 36,000 = 43.2448 -> 43.24 and 760.51 x 36 x 30 /
+//   36,000 = 22.8153 -> 22.82: 406.67 + 43.24 + 22.82 = 472.73.
 TEST_F(DesagregadoTest, TresPrecierresLlenanTablaYArchivos) {
   abreConPrestamo();
   EXPECT_TRUE(respuestas.cajas.empty());
@@ -67,7 +68,7 @@ TEST_F(DesagregadoTest, TresPrecierresLlenanTablaYArchivos) {
   const std::vector<std::vector<std::string>> filas = {
       {"31/01/2025", "PR00000001", "0", "10,000.00", "0.00", "200.00", "0.00", "100.00", "0.00"},
       {"28/02/2025", "PR00000001", "27", "10,000.00", "0.00", "406.80", "0.00", "1,500.00", "100.00"},
-      {"31/03/2025", "PR00000001", "58", "0.00", "10,000.00", "0.00", "659.39", "3,000.00", "1,500.00"}};
+      {"31/03/2025", "PR00000001", "58", "0.00", "10,000.00", "0.00", "472.73", "3,000.00", "1,500.00"}};
   for (int i = 0; i < 3; ++i)
     for (int c = 0; c < 9; ++c) EXPECT_EQ(tabla->getItemText(i, c).text(), filas[i][c]) << i << "," << c;
   EXPECT_EQ(tabla->getItemText(3, 0), "");
@@ -76,14 +77,14 @@ TEST_F(DesagregadoTest, TresPrecierresLlenanTablaYArchivos) {
 
   const std::string texto = carpeta.lee("reporte.txt");
   EXPECT_NE(texto.find(FXStringFormat("31/03/2025 PR00000001 58 %15s %15s %15s %15s %15s %15s\r\n", "0.00",
-                                      "10,000.00", "0.00", "659.39", "3,000.00", "1,500.00")
+                                      "10,000.00", "0.00", "472.73", "3,000.00", "1,500.00")
                            .text()),
             std::string::npos)
       << texto;
   EXPECT_EQ(carpeta.lee("reporte.csv"),
             "31/01/2025,PR00000001,0,10000.000000,0.000000,200.000000,0.000000,100.000000,0.000000\n"
             "28/02/2025,PR00000001,27,10000.000000,0.000000,406.800000,0.000000,1500.000000,100.000000\n"
-            "31/03/2025,PR00000001,58,0.000000,10000.000000,0.000000,659.390000,3000.000000,1500.000000\n");
+            "31/03/2025,PR00000001,58,0.000000,10000.000000,0.000000,472.730000,3000.000000,1500.000000\n");
 }
 
 // Printing hands over the file written at opening, twice if asked twice,

@@ -34,15 +34,18 @@ protected:
   }
 };
 
-// 104 days at 24 % on 10,000.00 accrue 693.33 (commercial year): current
-// for "F", past-due for "I"; the summary rows print under dashes without
-// their code, and the file ends with the last of them.
+// 104 days at 24 % on 10,000.00 accrue 693.33 (commercial year), current,
+// for "F"; "I" is past due from the first day its first instalment (due
+// 01/02) is late, so it accrued 31 days, 206.666... -> 206.67, and no more.
+// Shares: 206.67 / 900.00 = 22.96 %, 693.33 / 900.00 = 77.04 %. The
+// summary rows print under dashes without their code, and the file ends
+// with the last of them.
 TEST_F(IntDevXTipoTest, DevengaPorTipoYSeparaVencidoDeVigente) {
   const std::string texto = imprime("15/04/2027");
   const std::string raya = std::string(133, '-') + "\r\n";
   const std::string cuerpo =
-      linea("F", "Pagos fijos", "0.00", "693.33") + linea("I", "Saldos insolutos", "693.33", "0.00") + raya +
-      linea(" ", "Totales ........", "693.33", "693.33") + raya + linea(" ", "Porcentaje", "50.00", "50.00");
+      linea("F", "Pagos fijos", "0.00", "693.33") + linea("I", "Saldos insolutos", "206.67", "0.00") + raya +
+      linea(" ", "Totales ........", "206.67", "693.33") + raya + linea(" ", "Porcentaje", "22.96", "77.04");
   ASSERT_GE(texto.size(), cuerpo.size()) << texto;
   EXPECT_EQ(texto.substr(texto.size() - cuerpo.size()), cuerpo) << texto;
   EXPECT_NE(texto.find("TP  Descrición"), std::string::npos);
