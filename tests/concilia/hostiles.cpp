@@ -522,6 +522,7 @@ const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"edita_poliza_de_operacion", true, editaPolizaDeOperacion, 3},
     {"cancela_poliza_de_operacion", true, cancelaPolizaDeOperacion, 3},
     {"reimprime_folio_grupal", true, reimprimeFolioGrupal, 2},
+    {"cancela_folio_grupal_de_otro_dia", true, cancelaFolioGrupalDeOtroDia, 2},
     {"reimprime_recibo_ajeno", true, reimprimeReciboAjeno},
     {"cambio_tipo_sin_entregar", true, cambioTipoSinEntregar},
     {"castigo_sin_entregar", true, castigoSinEntregar},

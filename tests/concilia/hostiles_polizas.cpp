@@ -159,6 +159,18 @@ std::string reimprimeFolioGrupal(Mundo& m, Sesion& s) {
   return "folio grupal " + f.at(0) + "-" + f.at(1) + " reimpreso en la serie " + serie + " y cancelado";
 }
 
+std::string cancelaFolioGrupalDeOtroDia(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila f = algunaFila(m, g,
+                            "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado"
+                            " and exists (select 1 from movicaja c where c.seriecaja = f.seriecaja"
+                            "   and c.referenciacaja = f.folio and c.fecha < current_date)"
+                            " order by f.foliogrupalid desc limit 5");
+  if (f.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
+  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de otro dia";
+}
+
 std::string reimprimeReciboAjeno(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
   const Caja caja = cajaDe(g);

@@ -19,6 +19,11 @@ std::string editaPolizaDeOperacion(Mundo& m, Sesion& s);
 // payments.
 std::string cancelaPolizaDeOperacion(Mundo& m, Sesion& s);
 
+// The manager cancels a group folio of an earlier day: only the day's
+// cancel, or its payments and savings would leave the history of the days
+// the books still hold them.
+std::string cancelaFolioGrupalDeOtroDia(Mundo& m, Sesion& s);
+
 // The manager reprints a group folio of the day of another till into the
 // manager's series, then cancels the group folio.
 std::string reimprimeFolioGrupal(Mundo& m, Sesion& s);

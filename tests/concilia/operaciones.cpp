@@ -1570,35 +1570,12 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
 
 namespace {
 
-// A folio of an earlier day the model knows: its cancellation must be
-// refused for its day, whatever else stands in its way, and change nothing.
-std::string cancelaFolioDeOtroDia(Mundo& m, Sesion& g) {
-  const Fila f = algunaFila(m, g,
-                            "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and not " +
-                                kFolioDelDia + " order by f.foliogrupalid desc limit 3");
-  if (f.empty() || !m.modelo.conoce(g.esquema, "folio grupal " + f.at(1) + "-" + f.at(0))) return "";
-  const std::string folio = f.at(1) + "-" + f.at(0);
-  try {
-    g.transaccion([&] { g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
-  } catch (const Rechazo& r) {
-    if (std::string(r.what()) != "Solo se cancelan folios del dia")
-      throw Falla("la cancelacion del folio grupal " + folio +
-                  " de otro dia se rechaza por otro motivo: " + r.what());
-    throw RechazoVerificado(r.what());
-  }
-  throw Falla("se cancelo el folio grupal " + folio + " de otro dia en " + g.esquema);
-}
-
 // Half the time a folio whose savings deposit its member still holds, and
 // only folios none of whose loans or savings moved since (a later movement
 // is refused); with none of the day, the manager takes a group's payment
-// first. Now and then a folio of an earlier day, which stands.
+// first.
 std::string cancelaFolioGrupal(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  if (m.azar(0.2)) {
-    const std::string otroDia = cancelaFolioDeOtroDia(m, g);
-    if (!otroDia.empty()) return otroDia;
-  }
   const bool retirado = m.azar(0.5);
   const std::string quietos =
       "not exists (select 1 from movicaja y join movicaja x on x.movicajaid > y.movicajaid"

@@ -78,8 +78,9 @@ std::string otorgaProcampo(Mundo& m) { return otorga(m, m.gerente(m.rama()), 0);
 
 std::string entregaProcampoDeMas(Mundo& m, Sesion& s) { return otorga(m, m.gerente(s.esquema), 1000); }
 
-// Its balance, and for each day past maturity arrears at its late rate on
-// the balance, with VAT at the company's rate when its type bears it.
+// A PROCAMPO loan whose hand-over stands: its balance, and for each day
+// past maturity arrears at its late rate on the balance, with VAT at the
+// company's rate when its type bears it.
 std::string liquidaProcampo(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
   const Fila p =
@@ -88,7 +89,9 @@ std::string liquidaProcampo(Mundo& m) {
                  " greatest(current_date - p.fecha_vencimiento, 0), round(p.tasa_moratoria * 10000),"
                  " rtrim(t.cuentaactivo), rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo"
                  " from procampo p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                 " where p.saldoprestamo > 0 order by 1");
+                 " where p.saldoprestamo > 0 and exists (select 1 from movibanco b"
+                 "   join polizas z on z.polizaid = b.polizaid"
+                 "   where b.procampoid = p.procampoid and not z.cancelada) order by 1");
   if (p.empty()) return "";
   const Centavos saldo = centavos(p.at(2));
   const Centavos moratorio =
