@@ -111,14 +111,22 @@ $$;
 -- contributions (3 and 4) by what its voucher credits, for the loan, on the
 -- account of that charge (cuentascomision, cuentascargo), up to what the
 -- loan owes of it; withholding again what the loan already paid of it is
--- refused. What the movement had paid before is given back first, so a
--- rewritten voucher counts once and a cancelled one not at all.
+-- refused. Charges whose rules share an account share what it was
+-- credited, each in the order of its number up to what it owes, so one
+-- line never pays two charges. What the movement had paid before is given
+-- back first, so a rewritten voucher counts once and a cancelled one not at
+-- all.
 create or replace function marcaretencionesbanco(p_movibancoid bigint) returns void
 language plpgsql as $$
 declare
   m movibanco;
   r record;
+  tipo integer;
+  resto numeric;
+  adeudo numeric;
+  pagado numeric;
   cubierto numeric;
+  yapagado record;
 begin
   select * into m from movibanco where movibancoid = p_movibancoid;
   perform exigefila(found, 'el movimiento bancario', p_movibancoid::text);
@@ -137,35 +145,47 @@ begin
         join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
        where l.referencia_pol = m.polizaid and l.cuentaid = t.cuentaactivo and l.debe > 0),
     cuentas as (
-      select d.prestamoid, 0 as tipocargo, k.cuenta from desembolsados d cross join lateral cuentascomision(d.prestamoid) k
+      select d.prestamoid, 0 as tipocargo, rtrim(k.cuenta) as cuenta
+        from desembolsados d cross join lateral cuentascomision(d.prestamoid) k
       union all
-      select d.prestamoid, c.tipocargo, k.cuenta
+      select d.prestamoid, c.tipocargo, rtrim(k.cuenta)
         from desembolsados d
         cross join (values (1), (3), (4)) c(tipocargo)
         cross join lateral cuentascargo(d.prestamoid, c.tipocargo, true) k),
-    retenido as (
-      select k.prestamoid, k.tipocargo, sum(l.haber) as importe
-        from cuentas k
-        join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = k.prestamoid
-                          and rtrim(l.cuentaid) = rtrim(k.cuenta) and l.haber > 0
-       group by k.prestamoid, k.tipocargo)
-    select x.prestamoid, rtrim(p.referenciaprestamo) as referencia, x.tipocargo, x.importe as retenido,
-           adeudoretencion(x.prestamoid, x.tipocargo) as adeudo,
-           case x.tipocargo when 0 then p.comisionpagada else cargoaperturapagado(p, x.tipocargo) end as pagado
-      from retenido x join prestamos p on p.prestamoid = x.prestamoid
-     order by x.prestamoid, x.tipocargo
+    porcuenta as (
+      select k.prestamoid, k.cuenta, array_agg(k.tipocargo order by k.tipocargo) as cargos
+        from cuentas k group by k.prestamoid, k.cuenta)
+    select x.prestamoid, rtrim(p.referenciaprestamo) as referencia, x.cargos, sum(l.haber) as retenido
+      from porcuenta x
+      join prestamos p on p.prestamoid = x.prestamoid
+      join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = x.prestamoid
+                        and rtrim(l.cuentaid) = x.cuenta and l.haber > 0
+     group by x.prestamoid, p.referenciaprestamo, x.cargos
+     order by x.prestamoid, x.cargos[1]
   loop
+    resto := r.retenido;
+    yapagado := null;
+    foreach tipo in array r.cargos loop
+      adeudo := coalesce(adeudoretencion(r.prestamoid, tipo), 0);
+      select case tipo when 0 then p.comisionpagada else cargoaperturapagado(p, tipo) end into pagado
+        from prestamos p where p.prestamoid = r.prestamoid;
+      if pagado > 0 and yapagado is null then
+        select tipo, pagado, adeudo into yapagado;
+      end if;
+      cubierto := least(resto, adeudo);
+      if cubierto > 0 then
+        perform abonaretencion(r.prestamoid, tipo, cubierto);
+        insert into retencionbanco (movibancoid, prestamoid, tipocargo, importe)
+        values (p_movibancoid, r.prestamoid, tipo, cubierto);
+        resto := resto - cubierto;
+      end if;
+    end loop;
     -- What the loan already paid of a charge (at the counter) is not
     -- withheld again.
-    if r.pagado > 0 and r.retenido > r.adeudo then
+    if resto > 0 and yapagado is not null then
       raise exception 'El desembolso retiene % de cargo % del prestamo %, que ya pago % y solo adeuda %',
-        importetexto(r.retenido), r.tipocargo, r.referencia, importetexto(r.pagado), importetexto(r.adeudo);
-    end if;
-    cubierto := least(r.retenido, r.adeudo);
-    if cubierto > 0 then
-      perform abonaretencion(r.prestamoid, r.tipocargo, cubierto);
-      insert into retencionbanco (movibancoid, prestamoid, tipocargo, importe)
-      values (p_movibancoid, r.prestamoid, r.tipocargo, cubierto);
+        importetexto(r.retenido), yapagado.tipo, r.referencia, importetexto(yapagado.pagado),
+        importetexto(yapagado.adeudo);
     end if;
   end loop;
 end;

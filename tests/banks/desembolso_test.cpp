@@ -258,6 +258,52 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   EXPECT_EQ(consulta("select count(*) from retencionbanco"), "0");
 }
 
+// Two charges whose rules credit one account share what the voucher
+// credits it, each up to what it owes: a payout of 10,000.00 that withholds
+// the additional contribution (2.5 % = 250.00) and not the contribution
+// (300.00), both on 3-01-01, pays the first alone and leaves the
+// contribution owed whole, not 300.00 - 250.00 = 50.00.
+TEST_F(DesembolsoTest, DosCargosDeUnaCuentaNoSePaganConUnaLinea) {
+  gComisioncredito = 0;
+  const long id = prestamo("PI0006", "IND", 10000, 0, "");
+  ejecuta(
+      "update tipoprestamo set cuentacomision = '', cuentaivacomision = '' where tipoprestamoid = 'IND';"
+      "select spicargoprestamo('IND','3-01-01-00-00-00-00','Aportacion adicional',3,0,1,0,50000,2.5,0,0,0,'',"
+      "'2-02-02-00-00-00-00');"
+      "select spicargoprestamo('IND','3-01-01-00-00-00-00','Aportacion',4,0,1,0,50000,0,300,0,0,'',"
+      "'2-02-02-00-00-00-00');");
+  const std::string usuario = creaUsuario("b");
+  otorgaModulos(usuario, {"0501"});
+  actuaComo(usuario);
+  desembolsaPrestamo("PI0006", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00120", cPoliza::MoviPolizas);
+  // The person leaves the contribution to the counter: its 300.00 goes
+  // out of the voucher and into the bank's line.
+  Dinero quitado;
+  cMoviPolizas* banco = nullptr;
+  for (auto i = cPoliza::MoviPolizas.begin(); i != cPoliza::MoviPolizas.end();) {
+    const std::string cuenta = i->second.getCuentaID();
+    if (!banco && i->second.getHaber().sql() != "0.00" && cuenta.rfind("3-01-01", 0) != 0) banco = &i->second;
+    if (cuenta.rfind("3-01-01", 0) == 0 && i->second.getHaber().sql() == "300.00") {
+      quitado = i->second.getHaber();
+      i = cPoliza::MoviPolizas.erase(i);
+    } else {
+      ++i;
+    }
+  }
+  ASSERT_EQ(quitado.sql(), "300.00");
+  ASSERT_NE(banco, nullptr);
+  banco->setHaber(banco->getHaber() + quitado);
+  cMoviBanco m;
+  prepara(m, "02", "CH-00120");
+  m.setPrestamoID(id);
+  registra(m);
+  EXPECT_EQ(consulta(sqlf("select aportacionadicionalpagada || ' ' || aportacionpagada from prestamos"
+                          " where prestamoid = %li",
+                          id)),
+            "250.00 0.00");
+  EXPECT_EQ(consulta(sqlf("select monto from verificacargoapertura(%li, 4)", id)), "300.00");
+}
+
 // The window shows the opening commission of 150.00 + 24.00 while the
 // member pays it at the counter: the voucher shown then still withholds
 // it and is refused, so the member is not charged it twice.
