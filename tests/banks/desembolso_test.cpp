@@ -102,6 +102,13 @@ protected:
              id, id));
   }
 
+  // The program's connection as a user of the bank window alone.
+  void actuaComoUsuarioDeBancos() {
+    const std::string usuario = creaUsuario("b");
+    otorgaModulos(usuario, {"0501"});
+    actuaComo(usuario);
+  }
+
   static std::vector<Linea> lineas() {
     std::vector<Linea> todas;
     for (const auto& [clave, l] : cPoliza::MoviPolizas)
@@ -213,9 +220,7 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
       "'2-02-02-00-00-00-00');"
       "select spicargoprestamo('IND','3-02-01-00-00-00-00','Aportacion',4,0,1,0,50000,0,300,0,0,'',"
       "'2-02-02-00-00-00-00');");
-  const std::string usuario = creaUsuario("b");
-  otorgaModulos(usuario, {"0501"});
-  actuaComo(usuario);
+  actuaComoUsuarioDeBancos();
   const auto adeudos = [&] {
     return valor(
         sqlf("select (select c.comision || '+' || c.ivacomision from verificacomisionprestamo(%li, 1, 0) c)"
@@ -272,9 +277,7 @@ TEST_F(DesembolsoTest, DosCargosDeUnaCuentaNoSePaganConUnaLinea) {
       "'2-02-02-00-00-00-00');"
       "select spicargoprestamo('IND','3-01-01-00-00-00-00','Aportacion',4,0,1,0,50000,0,300,0,0,'',"
       "'2-02-02-00-00-00-00');");
-  const std::string usuario = creaUsuario("b");
-  otorgaModulos(usuario, {"0501"});
-  actuaComo(usuario);
+  actuaComoUsuarioDeBancos();
   desembolsaPrestamo("PI0006", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00120", cPoliza::MoviPolizas);
   // The person leaves the contribution to the counter: its 300.00 goes
   // out of the voucher and into the bank's line.
