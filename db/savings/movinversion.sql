@@ -154,9 +154,14 @@ $$;
 -- type's accrued-interest payable for this investment and no payout took
 -- out yet; only the rest is expensed now, so accrual and payout expense the
 -- interest once. An investment never accrued, or a type whose payable is
--- its expense account (or has none), expenses it all here.
+-- its expense account (or has none), expenses it all here. At maturity
+-- (`p_salda`) nothing more is owed: the payable is settled whole, and what
+-- the accruals put there beyond the interest paid (each stretch rounds on
+-- its own, so they may add up to a cent or so more than the interest of
+-- the whole term) goes back to the expense.
+drop function if exists lineasinteresinversion(bigint, tipoinversion, bigint, text, numeric);
 create or replace function lineasinteresinversion(p_poliza bigint, p_t tipoinversion, p_inversionid bigint,
-                                                  p_clave text, p_interes numeric)
+                                                  p_clave text, p_interes numeric, p_salda boolean)
 returns void
 language plpgsql as $$
 declare
@@ -168,13 +173,18 @@ begin
                where m.inversionid = p_inversionid and rtrim(m.cuentaid) = btrim(p_t.cuentaintinvernocob))
       into porpagar
       from devengo d where d.tipo = 'I' and d.origenid = p_inversionid;
-    porpagar := least(greatest(porpagar, 0), p_interes);
+    porpagar := greatest(porpagar, 0);
+    if not p_salda then
+      porpagar := least(porpagar, p_interes);
+    end if;
   end if;
   if porpagar > 0 then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintinvernocob, porpagar, 0, p_clave, p_inversionid);
   end if;
   if p_interes > porpagar then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintinver, p_interes - porpagar, 0, p_clave, p_inversionid);
+  elsif porpagar > p_interes then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintinver, 0, porpagar - p_interes, p_clave, p_inversionid);
   end if;
 end;
 $$;
@@ -211,7 +221,7 @@ begin
     perform lineapolizaautomatica(poliza, (x.t).cuentariesgocred, 0, v_isr, x.clave, p_inversionid);
   end if;
   perform lineapolizaautomatica(poliza, (x.t).cuentapasivo, v_capital, 0, x.clave, p_inversionid);
-  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
+  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes, true);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
                             capital, interes, isr, efectivo)
   values (folio, p_u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_capital, v_interes, v_isr,
@@ -301,7 +311,7 @@ begin
   if v_isr > 0 then
     perform lineapolizaautomatica(poliza, (x.t).cuentariesgocred, 0, v_isr, x.clave, p_inversionid);
   end if;
-  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
+  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes, false);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
                             interes, isr, efectivo)
   values (folio, u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_interes, v_isr,

@@ -92,8 +92,12 @@ Asiento pagoDeInversion(Sesion& s, const std::string& inversion, bool vencimient
   a[cajaDe(s).cuenta] -= pagado;
   a[i.at(7)] -= isr;
   if (vencimiento) a[i.at(6)] += capital;
+  // Interest paid settles the accrued payable first; at maturity the whole
+  // of it, what the accruals rounded beyond the term's interest going back
+  // to the expense.
   const bool conPorPagar = !i.at(9).empty() && i.at(9) != i.at(8);
-  const Centavos porPagar = conPorPagar ? std::min(std::max(centavos(i.at(15)), Centavos{0}), interes) : 0;
+  const Centavos acumulado = std::max(centavos(i.at(15)), Centavos{0});
+  const Centavos porPagar = !conPorPagar ? 0 : vencimiento ? acumulado : std::min(acumulado, interes);
   a[i.at(9)] += porPagar;
   a[i.at(8)] += interes - porPagar;
   // What stays: to savings, or renewed as a new investment's deposit.

@@ -189,43 +189,49 @@ TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
 // the rest, so accrual and payout expense the interest once and the
 // payable ends at zero. Capital 20,000.00 for 73 days earns 400.00, of
 // which 235.62 were accrued 30 days before maturity; 10,000.00 for 91 days
-// earns 227.50 in interest to date.
+// earns 227.50 in interest to date. 10,000.00 at 6.75 % for 60 days earns
+// 112.50, but its two accruals, of 31 days (58.125) and 29 (54.375), each
+// round up, to 112.51: maturity settles the payable whole and gives the
+// cent back to the expense.
 TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
   const std::string porPagar = kInteresPorPagar, gasto = kInteresPagado;
   struct Caso {
     double capital, tasa;
-    int dias, vence, devengadoHace;
+    int dias, vence;
+    std::vector<int> devengadoHace;
     bool soloInteres;
     std::vector<std::vector<std::string>> lineas;
   };
   const Caso casos[] = {
-      {20000, 9.863014, 73, 0, 30, false, {{porPagar, "235.62"}, {gasto, "164.38"}}},
-      {20000, 9.863014, 73, 0, 0, false, {{porPagar, "400.00"}}},
-      {10000, 9, 91, 30, 0, true, {{porPagar, "227.50"}}},
+      {20000, 9.863014, 73, 0, {30}, false, {{porPagar, "235.62"}, {gasto, "164.38"}}},
+      {20000, 9.863014, 73, 0, {0}, false, {{porPagar, "400.00"}}},
+      {10000, 9, 91, 30, {0}, true, {{porPagar, "227.50"}}},
+      {10000, 6.75, 60, 0, {29, 0}, false, {{porPagar, "112.51"}, {gasto, "0.00"}}},
   };
   for (const Caso& c : casos) {
     const long id = inviertePagada(c.capital, c.tasa, c.dias, c.vence);
     // Paid in on the day it was opened: interest runs from then.
     ejecuta(sqlf("update movinversion set fecha = current_date - %i where inversionid = %li", c.dias, id));
-    ejecuta(
-        sqlf("insert into precierreperiodo (ejercicio, periodo, fechacierre)"
-             "  select extract(year from f), extract(month from f), f from (values (current_date - %i)) v (f)"
-             "  on conflict do nothing;"
-             "select devengainversion(to_char(current_date - %i, 'DD/MM/YYYY'),"
-             "  to_char(current_date - %i, 'DD/MM/YYYY'));",
-             c.devengadoHace, c.devengadoHace, c.dias));
+    for (int hace : c.devengadoHace)
+      ejecuta(sqlf(
+          "insert into precierreperiodo (ejercicio, periodo, fechacierre)"
+          "  select extract(year from f), extract(month from f), f from (values (current_date - %i)) v (f)"
+          "  on conflict do nothing;"
+          "select devengainversion(to_char(current_date - %i, 'DD/MM/YYYY'),"
+          "  to_char(current_date - %i, 'DD/MM/YYYY'));",
+          hace, hace, c.dias));
     const long folio = c.soloInteres ? RetiraInteresInversion(id, false).folio : RetiraInversion(id).folio;
     EXPECT_EQ(filas(sqlf("select rtrim(cuentaid), debe from movipolizas where referencia_pol ="
                          "  (select polizaid from movinversion where folio = %li and retiro > 0)"
                          "  and cuentaid in ('%s', '%s') order by nummovimiento",
                          folio, kInteresPorPagar, kInteresPagado)),
               c.lineas)
-        << c.capital << " " << c.devengadoHace;
+        << c.capital << " " << c.dias;
   }
   EXPECT_EQ(filas(sqlf("select (select sum(debe - haber) from movipolizas where cuentaid = '%s'),"
                        "  (select sum(haber - debe) from movipolizas where cuentaid = '%s')",
                        kInteresPagado, kInteresPorPagar)),
-            (std::vector<std::vector<std::string>>{{"1027.50", "0.00"}}));
+            (std::vector<std::vector<std::string>>{{"1140.00", "0.00"}}));
 }
 
 // The maturity process: one investment renewed with its interest, one sent
