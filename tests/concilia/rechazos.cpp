@@ -56,8 +56,10 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_poliza_automatica", " pago intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
     {"cancela_poliza_automatica", " con meses posteriores"},
-    // Two managers in a rush cancel the same voucher: the second finds it
-    // cancelled.
+    // Two managers in a rush cancel the same voucher, receipt or group
+    // folio: the second finds it cancelled.
+    {"cancela_recibo", " ya esta cancelado"},
+    {"cancela_folio_grupal", " ya esta cancelado"},
     {"cancela_poliza", "La poliza ya esta cancelada"},
     {"cancela_poliza_automatica", "La poliza ya esta cancelada"},
     {"cancela_pago_procampo", "La poliza ya esta cancelada"},
