@@ -251,19 +251,29 @@ std::string conceptoLargoEnPoliza(Mundo& m, Sesion& s) {
   return "poliza con un concepto de 300 caracteres";
 }
 
-// A manager's voucher dated in a closed period.
+// A manager's voucher dated in a closed period, or half the time in an
+// open month of its year before it (one the manager reopens first when it
+// is closed too): the closed period's stored balances count that month's
+// vouchers.
 std::string periodoCerrado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
-                            "select ejercicio, periodo, make_date(ejercicio, periodo, 15) from periodo"
+                            "select ejercicio, periodo from periodo"
                             " where estatus = 'C' and periodo between 1 and 12 order by 1, 2");
   if (p.empty()) return "";
+  const bool anterior = p.at(1) != "1" && m.azar(0.5);
+  const std::string mes = anterior ? std::to_string(m.entre(1, std::stol(p.at(1)) - 1)) : p.at(1);
+  const std::string fecha = Fecha::de(std::stoi(p.at(0)), std::stoi(mes), 15).iso();
   Sesion& g = m.gerente(s.esquema);
   g.transaccion([&] {
-    const std::string id = poliza(g, p.at(0), p.at(1), p.at(2), "Fuera de tiempo");
+    if (anterior)
+      g.filas("update periodo set estatus = 'A' where ejercicio = " + p.at(0) + " and periodo = " + mes +
+              " and estatus = 'C' returning 1");
+    const std::string id = poliza(g, p.at(0), mes, fecha, "Fuera de tiempo");
     g.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
     g.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
   });
-  return "poliza en el periodo cerrado " + p.at(1) + "/" + p.at(0);
+  return "poliza del " + fecha + (anterior ? ", antes del periodo cerrado " : ", en el periodo cerrado ") +
+         p.at(1) + "/" + p.at(0);
 }
 
 // A receipt cancelled once more.
