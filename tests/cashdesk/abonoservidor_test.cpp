@@ -366,6 +366,31 @@ TEST_F(AbonoServidorTest, LoBonificadoYaNoSeDebe) {
   }
 }
 
+// A type may take its arrears to its interest income account: the payment
+// of the first instalment, 745.60 + 10.44 + 200.00 + VAT 33.67 = 989.71,
+// credits that account 200.00 and 10.44 on two lines, and the receipt's
+// line and the member's statement still keep each part apart.
+TEST_F(AbonoServidorTest, LosMoratoriosEnLaCuentaDelInteresNoSeCuentanDosVeces) {
+  ejecutaAdmin(sqlf("update tipoprestamo set cuentaintmora = '%s' where tipoprestamoid = 'F'", kInteres));
+  ASSERT_EQ(error("begin"), "");
+  EXPECT_EQ(registra("745.60", "10.44", "200.00", "33.67", false), "");
+  EXPECT_EQ(valor(sqlf("select concat_ws(' ', debe, capital, intnormal, intmoratorio, iva) from movicaja"
+                       " where prestamoid = %li and tipomovimientoid = '00'",
+                       id)),
+            "989.71 745.60 200.00 10.44 33.67");
+  EXPECT_EQ(valor(sqlf("select string_agg(haber::text, ' ' order by nummovimiento) from movipolizas"
+                       " where prestamoid = %li and rtrim(cuentaid) = '%s'",
+                       id, kInteres)),
+            "200.00 10.44");
+  EXPECT_EQ(valor("select string_agg(descripcion || ' ' || deposito, ', ' order by n) from"
+                  " movimientoscaja((select clavesocioint from socio where socioid = " +
+                  std::to_string(socioId) +
+                  "), '00') with ordinality as m(fecha, codigo, numero, serie, folio,"
+                  " descripcion, referencia, deposito, retiro, tipo, refmovimiento, n)"),
+            "Abono Capital 745.60, Abono Interes 200.00, Abono Moratorio 10.44, IVA 33.67");
+  ASSERT_EQ(error("rollback"), "");
+}
+
 // A payment's row in the loan's history keeps, from the dues read before
 // it, the capital paid beyond the capital due (745.60) and whether arrears
 // (10.44) stay owed: 1,000.00 of capital is 254.40 ahead; 5.00 of the
