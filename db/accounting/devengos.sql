@@ -84,15 +84,15 @@ $$;
 
 -- Interest of an item the books already took as income outside its
 -- accruals, which an accrual must not take again: for a loan, what its
--- payments collected beyond all its accruals so far (see devengaintereses);
--- nothing for the other kinds.
+-- payments collected or waived beyond all its accruals so far (see
+-- devengaintereses); nothing for the other kinds.
 create or replace function interesadelantado(p_tipo text, p_origenid bigint) returns numeric
 language plpgsql stable as $$
 begin
   if p_tipo <> 'P' then
     return 0;
   end if;
-  return greatest(coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
+  return greatest(coalesce((select sum(g.interespagoprestamo + g.interescondonado) from pagoprestamo g
                              where g.prestamoid = p_origenid), 0)
                   - coalesce((select sum(d.interes) from devengo d
                                where d.tipo = 'P' and d.origenid = p_origenid), 0), 0);
@@ -209,10 +209,11 @@ $$;
 -- collected on those is income when it comes in): debit the type's
 -- accrued-interest receivable, credit its accrued-interest income.
 -- Rule: a loan's accrued-interest receivable is what its accruals came to
--- less the interest its payments collected, never below nothing:
--- max(accrued - collected, 0). A payment credits the receivable with what
--- it takes off that figure and income with the rest
--- (asientopagoprestamo); an accrual debits the receivable only with what
+-- less the interest its payments collected or their discounts waived,
+-- never below nothing: max(accrued - collected, 0). A payment credits the
+-- receivable with what it takes off that figure and income with the rest,
+-- and what its discounts waive of that figure back out of the accrued
+-- income (asientopagoprestamo); an accrual debits the receivable only with what
 -- it adds to it, since interest collected before the month was accrued
 -- (beyond the earlier accruals) was income at the counter already. E.g.
 -- accrued 100.00, then 150.00 collected (100.00 receivable, 50.00 income),
@@ -359,7 +360,7 @@ begin
   select min(p.referenciaprestamo) into clave
     from devengo v join pagoprestamo g on g.prestamoid = v.origenid and g.polizaid > p_polizaid
     join prestamos p on p.prestamoid = v.origenid
-   where v.polizaid = p_polizaid and v.tipo = 'P' and g.interespagoprestamo > 0;
+   where v.polizaid = p_polizaid and v.tipo = 'P' and g.interespagoprestamo + g.interescondonado > 0;
   if clave is not null then
     raise exception 'El prestamo % cobro intereses despues de este devengamiento: cancele primero ese cobro',
       rtrim(clave);

@@ -1,7 +1,8 @@
 -- Receipt lines. A line's amounts are never sent with it: they are read
 -- from the voucher line it points at (the cash line of the voucher it was
--- posted with), and a loan payment's split from that voucher's lines of
--- the loan. So a stored line always agrees with the books.
+-- posted with), and a loan payment's split from the loan's payment row
+-- that voucher carries. So a stored line always agrees with the books and
+-- with the loan.
 
 -- The next folio of the series, under its counter row's lock (held to the
 -- end of the posting).
@@ -64,10 +65,13 @@ $$;
 
 -- Stores the lines of one receipt of the member in one statement, in the
 -- order given, from the cash lines their own posting just wrote: each
--- line's voucher, debit and credit are its cash line's, and a loan line's capital,
--- interest, arrears and VAT are what its voucher credits the loan type's
--- accounts for that loan (the capital of a written-off loan, the reserve's
--- expense: cuentacapitalcobrado). Only postings call it, with lines they
+-- line's voucher, debit and credit are its cash line's, and a loan line's
+-- capital, interest, arrears and VAT are the loan's payment row its
+-- voucher carries (registrapagoprestamo, written by the same posting from
+-- the figures its voucher lines were built with). Not the voucher's
+-- credits by account: a loan type may take two parts to one account (its
+-- arrears to its interest income), and a split read by account counted
+-- that account's credit in both. Only postings call it, with lines they
 -- wrote and checked (revisalineasrecibo checks what the lines name).
 -- The receipt's posting key, if any, goes on its first line (tables.sql).
 -- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
@@ -80,13 +84,7 @@ returns table (movipolizaid bigint, movicajaid bigint)
 language plpgsql as $$
 #variable_conflict use_column
 begin
-  -- The accounts of each paid loan, once a line, not once a voucher line.
   return query
-  with cuentas as materialized (
-    select p.prestamoid, c.capital, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
-      from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-     cross join lateral cuentacapitalcobrado(p, t) c(capital)
-     where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00'))
   insert into movicaja as n (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                              estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio,
                              iva, bonificacion, autorizacionbonificacion, claveposteo)
@@ -103,13 +101,10 @@ begin
                         where v.referencia_pol = l.polizaid and v.nummovimiento = l.movipolizaid
                        offset 0) c
     left join lateral (
-      select sum(m.haber) filter (where m.cuentaid = k.capital) as capital,
-             sum(m.haber) filter (where m.cuentaid in (k.cuentaintnormal, k.cuentaintnormalnocob)) as intnormal,
-             sum(m.haber) filter (where m.cuentaid = k.cuentaintmora) as intmoratorio,
-             sum(m.haber) filter (where m.cuentaid = k.cuentaiva) as iva
-        from cuentas k
-        join movipolizas m on m.referencia_pol = c.referencia_pol and m.prestamoid = k.prestamoid
-       where l.tipo = '00' and k.prestamoid = l.prestamoid) s on true
+      select sum(g.capitalpagoprestamo) as capital, sum(g.interespagoprestamo) as intnormal,
+             sum(g.moratoriospagoprestamo) as intmoratorio, sum(g.ivapagoprestamo) as iva
+        from pagoprestamo g
+       where l.tipo = '00' and g.prestamoid = l.prestamoid and g.polizaid = c.referencia_pol) s on true
    order by l.ordinality
   returning n.movipolizaid, n.movicajaid;
 end;

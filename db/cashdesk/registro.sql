@@ -498,14 +498,19 @@ begin
                                         and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal))
                                    then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid,
                                                          l.intnormal)
-                                   else 0 end as porcobrar) k
+                                   else 0 end as porcobrar,
+                              case when condonado.normal > 0
+                                        and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal))
+                                   then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid,
+                                                         condonado.normal, l.intnormal)
+                                   else 0 end as bonoporcobrar) k
    cross join lateral asientopagoprestamo(p.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva,
                                           k.porcobrar, l.concepto, 'Poliza Aut. de caja', condonado.moratorio,
-                                          condonado.normal) x
+                                          condonado.normal, k.bonoporcobrar) x
    where p.prestamoid = l.prestamoid
   having count(*) > 0;
   revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
-  revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha, d);
+  revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha, d, condonado.normal);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
   if condonado.normal + condonado.moratorio > 0 then
     saldo := condonaadeudo(l.prestamoid, condonado.normal, condonado.moratorio, fecha);

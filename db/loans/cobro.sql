@@ -941,7 +941,8 @@ $$;
 -- Rule: interest collected on a loan first settles its accrued-interest
 -- receivable, max(accrued - collected before, 0) (devengaintereses), and
 -- only the rest is income now, so accrual and collection recognise the
--- interest once. A loan never accrued, a written-off loan (its write-off
+-- interest once; interest waived settles it the same way, and what it
+-- settles leaves the accrued income (collected counts what was waived). A loan never accrued, a written-off loan (its write-off
 -- took the receivable back out of income), or a type whose receivable is
 -- its income account (or has none), takes it all to income here. Called
 -- before the payment joins the loan's history; a set of payments not yet
@@ -960,7 +961,8 @@ begin
   if btrim(p_cuentanocobrado) not in ('', btrim(p_cuentaingreso))
      and not exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
     select coalesce(sum(d.interes), 0)
-           - (select coalesce(sum(g.interespagoprestamo), 0) from pagoprestamo g where g.prestamoid = p_prestamoid)
+           - (select coalesce(sum(g.interespagoprestamo + g.interescondonado), 0) from pagoprestamo g
+               where g.prestamoid = p_prestamoid)
            - coalesce(p_cobrado, 0)
       into porcobrar
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
@@ -1012,13 +1014,19 @@ $$;
 -- rest to income, arrears and VAT to the type's accounts; a written-off
 -- type ("CAS") also moves the capital from its past-due accounts. A bonus
 -- sends the arrears and interest it waived (p_bonomoratorio,
--- p_bononormal) to the memorandum and not-collected accounts. Capital
--- only when it is at least a cent. In order, the cash line first; SQL, so
--- a set of payments reads it inline.
+-- p_bononormal) to the memorandum and not-collected accounts, and the part
+-- of the interest waived that was accrued and not yet collected
+-- (p_bonoporcobrar, interesporcobrar) out of the receivable, back from the
+-- accrued income it was taken to. Capital only when it is at least a
+-- cent. In order, the cash line first; SQL, so a set of payments reads it
+-- inline.
+drop function if exists asientopagoprestamo(bigint, text, numeric, numeric, numeric, numeric, numeric, text, text,
+                                            numeric, numeric);
 create or replace function asientopagoprestamo(p_prestamoid bigint, p_cuentacaja text, p_capital numeric,
                                                p_interes numeric, p_moratorio numeric, p_iva numeric,
                                                p_porcobrar numeric, p_concepto text, p_descripcion text,
-                                               p_bonomoratorio numeric default 0, p_bononormal numeric default 0)
+                                               p_bonomoratorio numeric default 0, p_bononormal numeric default 0,
+                                               p_bonoporcobrar numeric default 0)
 returns table (orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
 language sql stable as $$
   select x.n, x.cuenta, x.debe, x.haber, x.descripcion, x.prestamo
@@ -1036,7 +1044,9 @@ language sql stable as $$
      (9, t.cuentaintmoradevnocobres, p_bonomoratorio, 0, p_descripcion, p.prestamoid, p_bonomoratorio <> 0),
      (10, t.cuentaintmoranocobact, 0, p_bonomoratorio, p_descripcion, p.prestamoid, p_bonomoratorio <> 0),
      (11, t.ordendeudornormalbonificado, p_bononormal, 0, p_descripcion, p.prestamoid, p_bononormal <> 0),
-     (12, t.ordenacredornormalbonificado, 0, p_bononormal, p_descripcion, p.prestamoid, p_bononormal <> 0))
+     (12, t.ordenacredornormalbonificado, 0, p_bononormal, p_descripcion, p.prestamoid, p_bononormal <> 0),
+     (13, t.cuentaintdevnocobres, p_bonoporcobrar, 0, p_descripcion, p.prestamoid, p_bonoporcobrar > 0),
+     (14, t.cuentaintnormalnocob, 0, p_bonoporcobrar, p_descripcion, p.prestamoid, p_bonoporcobrar > 0))
      as x(n, cuenta, debe, haber, descripcion, prestamo, lleva)
    where p.prestamoid = p_prestamoid and x.lleva;
 $$;

@@ -37,14 +37,16 @@ drop function if exists spdpagoprestamo(bigint);
 -- Cancelling the voucher takes the row away (quitapagoprestamo). A caller
 -- that has read the calculation date already passes it (p_fecha), and one
 -- that has read the loan's dues on it (calculopagoprestamo) passes them
--- (d), so they are not worked out again. True when written, so a caller
--- may take it as a value.
+-- (d), so they are not worked out again. The ordinary interest its
+-- discounts waived goes with it (p_condonado). True when written, so a
+-- caller may take it as a value.
 drop function if exists registrapagoprestamo(bigint, text, bigint, record);
 drop function if exists registrapagoprestamo(bigint, text, bigint, record, text);
 drop function if exists registrapagoprestamo(bigint, text, bigint, record, text, date);
+drop function if exists registrapagoprestamo(bigint, text, bigint, record, text, date, record);
 create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record,
                                                 p_tipo text default 'C', p_fecha date default null,
-                                                d record default null)
+                                                d record default null, p_condonado numeric default 0)
 returns boolean
 language plpgsql as $$
 declare
@@ -69,10 +71,11 @@ begin
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior,
-                            capitaladelantado, moratoriopendiente)
+                            capitaladelantado, moratoriopendiente, interescondonado)
   select p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
          p.tasa_normal, p.tasa_moratoria, fecha, coalesce(p.fechaultimopago, p.fecha_otorga),
-         greatest(round(l.capital, 2) - capitaldado, 0), moratoriodado > round(l.intmoratorio, 2)
+         greatest(round(l.capital, 2) - capitaldado, 0), moratoriodado > round(l.intmoratorio, 2),
+         coalesce(p_condonado, 0)
     from prestamos p
    where p.prestamoid = l.prestamoid;
   return exigefila(found, 'el prestamo', l.prestamoid::text);
@@ -91,7 +94,7 @@ begin
   select p.referenciaprestamo, v.polizaid into d
     from pagoprestamo g join devengo v on v.tipo = 'P' and v.origenid = g.prestamoid and v.polizaid > g.polizaid
     join prestamos p on p.prestamoid = g.prestamoid
-   where g.polizaid = p_polizaid and g.interespagoprestamo > 0
+   where g.polizaid = p_polizaid and g.interespagoprestamo + g.interescondonado > 0
    order by v.polizaid desc limit 1;
   if found then
     raise exception 'El prestamo % devengo intereses despues de este cobro: cancele primero la poliza % del devengamiento',

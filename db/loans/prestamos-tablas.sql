@@ -233,6 +233,12 @@ alter table pagoprestamo
   add column if not exists capitaladelantado numeric(14,2) check (capitaladelantado >= 0),
   add column if not exists moratoriopendiente boolean;
 
+-- The ordinary interest the payment's discounts waived (its bonus, an
+-- officer's discount): no longer owed, so it settles the loan's accrued
+-- interest as collected interest does (interesporcobrar).
+alter table pagoprestamo
+  add column if not exists interescondonado numeric(14,2) not null default 0 check (interescondonado >= 0);
+
 -- The payment's capital, capital paid ahead, interest and arrears in whole
 -- cents, kept by the server: the dated positions add every payment up to
 -- the day as integers (posicionprestamos), where converting each amount

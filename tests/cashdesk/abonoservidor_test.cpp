@@ -366,6 +366,87 @@ TEST_F(AbonoServidorTest, LoBonificadoYaNoSeDebe) {
   }
 }
 
+// What a discount waives of interest already accrued leaves the accrued
+// interest receivable with it, back out of the accrued income: January's
+// accrual, 30 days x 10,000.00 x 24 % / 360 = 200.00, is the first
+// instalment's interest. Paid on 1 February with the punctual bonus, the
+// receivable takes the 185.99 paid and the 14.01 waived; with the
+// officer's discount 31, the 150.00 paid and the 50.00 waived. Either way
+// the receivable holds nothing of the loan, and the payment's row keeps
+// what was waived.
+TEST_F(AbonoServidorTest, LoBonificadoDevengadoSaleDeLaCuentaPorCobrar) {
+  constexpr const char* kPorCobrar = "1-06-01-00-00-00-00";
+  constexpr const char* kDevengado = "4-01-03-00-00-00-00";
+  ejecutaAdmin(
+      sqlf("update parametros set fechacalculo = '2026-02-01';"
+           "update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 7.0025;"
+           "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s',"
+           "  cuentaintnormalnocob = '%s', cuentaintdevnocobres = '%s';"
+           "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)",
+           kOrdenDeudor, kOrdenAcreedor, kPorCobrar, kDevengado, id));
+  ASSERT_EQ(error("select precierre('2026-01-31')"), "");
+  ASSERT_EQ(error("select devengaintereses('2026-01-31', '2026-01-01')"), "");
+  const std::string porCobrar = sqlf(
+      "select coalesce(sum(m.debe - m.haber), 0) from movipolizas m join polizas z on z.polizaid = "
+      "m.referencia_pol"
+      " and not z.cancelada where rtrim(m.cuentaid) = '%s'",
+      kPorCobrar);
+  ASSERT_EQ(valor(porCobrar), "200.00");
+  const struct {
+    const char *normal, *iva, *bonificacion, *autorizacion;
+  } casos[] = {
+      {"185.99", "29.76", "14.01", "0"},
+      {"150.00", "24.00", "50.00", "31"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(error("begin"), "");
+    const std::string linea = sqlf(
+        "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":745.60,\"intnormal\":%s,\"iva\":%s,"
+        "\"bonificacion\":%s,\"autorizacion\":%s,\"prestamoid\":%li}]",
+        (Dinero::deTexto("745.60") + Dinero::deTexto(c.normal) + Dinero::deTexto(c.iva)).sql().c_str(),
+        c.normal, c.iva, c.bonificacion, c.autorizacion, id);
+    EXPECT_EQ(error(registroDe(socioId, linea)), "") << c.bonificacion;
+    EXPECT_EQ(
+        valor(sqlf("select string_agg(rtrim(m.cuentaid) || ' ' || m.debe || ' ' || m.haber, ', '"
+                   " order by m.nummovimiento) from movipolizas m"
+                   " where m.referencia_pol = (select max(polizaid) from pagoprestamo where prestamoid = %li)"
+                   " and rtrim(m.cuentaid) in ('%s', '%s')",
+                   id, kPorCobrar, kDevengado)),
+        sqlf("%s 0.00 %s, %s %s 0.00, %s 0.00 %s", kPorCobrar, c.normal, kDevengado, c.bonificacion,
+             kPorCobrar, c.bonificacion))
+        << c.bonificacion;
+    EXPECT_EQ(valor(porCobrar), "0.00") << c.bonificacion;
+    EXPECT_EQ(valor(sqlf("select interescondonado from pagoprestamo where prestamoid = %li", id)),
+              c.bonificacion);
+    ASSERT_EQ(error("rollback"), "");
+  }
+}
+
+// A type may take its arrears to its interest income account: the payment
+// of the first instalment, 745.60 + 10.44 + 200.00 + VAT 33.67 = 989.71,
+// credits that account 200.00 and 10.44 on two lines, and the receipt's
+// line and the member's statement still keep each part apart.
+TEST_F(AbonoServidorTest, LosMoratoriosEnLaCuentaDelInteresNoSeCuentanDosVeces) {
+  ejecutaAdmin(sqlf("update tipoprestamo set cuentaintmora = '%s' where tipoprestamoid = 'F'", kInteres));
+  ASSERT_EQ(error("begin"), "");
+  EXPECT_EQ(registra("745.60", "10.44", "200.00", "33.67", false), "");
+  EXPECT_EQ(valor(sqlf("select concat_ws(' ', debe, capital, intnormal, intmoratorio, iva) from movicaja"
+                       " where prestamoid = %li and tipomovimientoid = '00'",
+                       id)),
+            "989.71 745.60 200.00 10.44 33.67");
+  EXPECT_EQ(valor(sqlf("select string_agg(haber::text, ' ' order by nummovimiento) from movipolizas"
+                       " where prestamoid = %li and rtrim(cuentaid) = '%s'",
+                       id, kInteres)),
+            "200.00 10.44");
+  EXPECT_EQ(valor("select string_agg(descripcion || ' ' || deposito, ', ' order by n) from"
+                  " movimientoscaja((select clavesocioint from socio where socioid = " +
+                  std::to_string(socioId) +
+                  "), '00') with ordinality as m(fecha, codigo, numero, serie, folio,"
+                  " descripcion, referencia, deposito, retiro, tipo, refmovimiento, n)"),
+            "Abono Capital 745.60, Abono Interes 200.00, Abono Moratorio 10.44, IVA 33.67");
+  ASSERT_EQ(error("rollback"), "");
+}
+
 // A payment's row in the loan's history keeps, from the dues read before
 // it, the capital paid beyond the capital due (745.60) and whether arrears
 // (10.44) stay owed: 1,000.00 of capital is 254.40 ahead; 5.00 of the

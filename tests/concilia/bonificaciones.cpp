@@ -71,7 +71,7 @@ std::string pagoPuntual(Mundo& m) {
   if (bono == 0) return antes;
   const Centavos interes = d.interes - bono, iva = redondea(interes, o.tasaDeIva(), 10000);
   const std::string capital = pesos(d.capital);
-  Asiento esperado = asientoDePago(s, p.at(0), capital, pesos(interes), "0.00", pesos(iva));
+  Asiento esperado = asientoDePago(s, p.at(0), capital, pesos(interes), "0.00", pesos(iva), 0, bono);
   const Fila t = s.filas(
                       "select rtrim(t.ordendeudornormalbonificado), rtrim(t.ordenacredornormalbonificado)"
                       " from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid"

@@ -284,7 +284,8 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
       "     where v.polizaid = d.polizaid)"
       "   and not exists (select 1 from devengo v join pagoprestamo o"
       "     on o.prestamoid = v.origenid and o.polizaid > d.polizaid"
-      "     where v.polizaid = d.polizaid and v.tipo = 'P' and o.interespagoprestamo > 0)"
+      "     where v.polizaid = d.polizaid and v.tipo = 'P' and o.interespagoprestamo + o.interescondonado > "
+      "0)"
       "   and not exists (select 1 from devengo v join castigos k on k.prestamoid = v.origenid"
       "     where v.polizaid = d.polizaid and v.tipo = 'P')"
       " order by 1 desc limit 5";

@@ -42,6 +42,8 @@ std::string Configuracion::describe() const {
   texto += bonifica == "0" ? "; sin bonificacion" : "; bonificacion " + bonifica + " %";
   texto += reciprocidad == "0" ? "; sin reciprocidad" : "; reciprocidad " + reciprocidad + " % devuelta";
   for (const std::string& tipo : tiposSinIva) texto += "; " + tipo + " sin IVA";
+  if (!moratorioEnInteres.empty())
+    texto += "; " + moratorioEnInteres + " con moratorios en su cuenta de interes";
   if (!comisionAhorro.empty())
     texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
              porComisionAhorro + " %, IVA " + ivaComisionAhorro + " %";
@@ -119,6 +121,10 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
   ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
   sorteaBase(a, cuota, 5000, 6000);
   c.reglas.push_back(cuota);
+  if (a.azar(0.5)) {
+    const char* tipos[] = {"ORD", "AHO", "VIV"};
+    c.moratorioEnInteres = tipos[a.entre(0, 2)];
+  }
   return c;
 }
 
@@ -138,14 +144,17 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
               (c.reciprocidad == "0" ? "N" : "S") + "' where empresaid = 1");
       g.filas("update tipoprestamo set reciprocidad = " + c.reciprocidad +
               " where tipoprestamoid in ('ORD', 'AHO', 'VIV')");
-      // The types' VAT as drawn, and the memorandum accounts a bonus
-      // posts to where the demo left them blank.
+      // The types' VAT and arrears account as drawn, and the memorandum
+      // accounts a bonus posts to where the demo left them blank.
       std::string sinIva = "''";
       for (const std::string& tipo : c.tiposSinIva) sinIva += ", " + g.literal(tipo);
       g.filas(
           "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal, t.tasa_mora,"
           " t.clavemovigarantia, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,"
-          " t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,"
+          " t.cuentaintnormalvencida, t.cuentaintnormalnocob,"
+          " case when t.tipoprestamoid = " +
+          g.literal(c.moratorioEnInteres) +
+          " then t.cuentaintnormal else t.cuentaintmora end, t.cuentaintmoravencida,"
           " t.cuentaiva, t.cuentariesgocred, t.cuentaordenaval, t.cuentaordeninteres,"
           " case when t.tipoprestamoid in (" +
           sinIva +

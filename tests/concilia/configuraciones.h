@@ -20,7 +20,8 @@
 // first also draws which loan types bear VAT, the commission of the run's
 // savings type and the insurance charged with each instalment of one type
 // (always, its VAT drawn), kept for the whole run: a schedule carries the
-// rules it was made under.
+// rules it was made under; and the loan type, if any, whose arrears go to
+// its interest income account.
 struct ReglaDeCargo {
   std::string tipoPrestamo;
   int tipoCargo = 0;
@@ -36,6 +37,10 @@ struct Configuracion {
   // The loan types that bear no VAT on interest and arrears (the first
   // setup's draw, before any money moves; the others keep theirs).
   std::vector<std::string> tiposSinIva;
+  // The loan type that takes its arrears to its interest income account,
+  // so a payment's voucher credits that account twice (the first setup's
+  // draw; empty, none), kept for the whole run.
+  std::string moratorioEnInteres;
   // The run's commission-bearing savings type: its fixed commission, its
   // rate on the deposit and the VAT rate on the commission, as text (the
   // first setup's draw; empty, kept as it is: the dated savings reports

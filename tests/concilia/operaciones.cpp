@@ -1066,24 +1066,26 @@ const std::string kCastigado = "exists (select 1 from castigos c where c.prestam
 
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva,
-                      Centavos cobrado) {
-  const Fila t = s.filas("select rtrim(case when " + kCastigado +
-                         " then t.cuentariesgocredres else t.cuentaactivo end),"
-                         " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                         " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
-                         " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) or " +
-                         kCastigado +
-                         " then 0"
-                         "      else coalesce((select sum(d.interes) from devengo d"
-                         "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-                         "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-                         "                        where g.prestamoid = p.prestamoid), 0) end::text,"
-                         " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
-                         "     and a.interespagado < a.interesnormal)"
-                         " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                         " where p.prestamoid = " +
-                         prestamo)
-                     .at(0);
+                      Centavos cobrado, Centavos condonado) {
+  const Fila t =
+      s.filas(
+           "select rtrim(case when " + kCastigado +
+           " then t.cuentariesgocredres else t.cuentaactivo end),"
+           " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+           " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
+           " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) or " +
+           kCastigado +
+           " then 0"
+           "      else coalesce((select sum(d.interes) from devengo d"
+           "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+           "           - coalesce((select sum(g.interespagoprestamo + g.interescondonado) from pagoprestamo g"
+           "                        where g.prestamoid = p.prestamoid), 0) end::text,"
+           " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
+           "     and a.interespagado < a.interesnormal), rtrim(t.cuentaintdevnocobres)"
+           " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+           " where p.prestamoid = " +
+           prestamo)
+          .at(0);
   const Centavos c = centavos(capital), i = centavos(interes), mora = centavos(moratorio), v = centavos(iva);
   const Centavos ivaPropio = t.at(5) == "S" ? redondea(i + mora, tasaIva(s), 10000) : 0;
   // The VAT owed is each instalment's, rounded on its own: a cent apart
@@ -1093,12 +1095,17 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
     throw Falla("el IVA que calcula el servidor para el prestamo " + prestamo + " es " + pesos(v) +
                 " y el modelo calcula " + pesos(ivaPropio) + " sobre " + pesos(i + mora));
   const Centavos porCobrar = std::min(std::max(centavos(t.at(6)) - cobrado, Centavos{0}), i);
+  // What is waived of the accrued interest left after the payment leaves
+  // the receivable, back out of the accrued income.
+  const Centavos condonadoPorCobrar =
+      std::min(std::max(centavos(t.at(6)) - cobrado - porCobrar, Centavos{0}), condonado);
   return asiento({{cajaDe(s).cuenta, c + i + mora + v},
                   {t.at(0), -c},
-                  {t.at(1), -porCobrar},
+                  {t.at(1), -porCobrar - condonadoPorCobrar},
                   {t.at(2), -(i - porCobrar)},
                   {t.at(3), -mora},
-                  {t.at(4), -v}});
+                  {t.at(4), -v},
+                  {t.at(8), condonadoPorCobrar}});
 }
 
 Asiento asientoDeSobreprestamo(Sesion& g, const std::string& viejo, const std::string& tipo, const Fila& d) {
@@ -1229,7 +1236,7 @@ std::string cambiaDeTipo(Mundo& m, Sesion& g, const Fila& p) {
            " rtrim(b.cuentaintnormalnocob), greatest(coalesce((select sum(d.interes) from devengo d"
            "   where d.tipo = 'P' and d.origenid = " +
            p.at(0) +
-           "), 0) - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "), 0) - coalesce((select sum(x.interespagoprestamo + x.interescondonado) from pagoprestamo x"
            "   where x.prestamoid = " +
            p.at(0) + "), 0), 0)::text from tipoprestamo a, tipoprestamo b" + " where a.tipoprestamoid = " +
            g.literal(p.at(4)) + " and b.tipoprestamoid = " + g.literal(n.at(0)))
@@ -1273,7 +1280,7 @@ std::string castiga(Mundo& m, Sesion& g, const Fila& p) {
            "  where b.cuentaid = t.cuentariesgocred), 0), 0)::text,"
            " greatest(coalesce((select sum(d.interes) from devengo d"
            "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-           "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "  - coalesce((select sum(x.interespagoprestamo + x.interescondonado) from pagoprestamo x"
            "   where x.prestamoid = p.prestamoid), 0), 0)::text"
            " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
            " where p.prestamoid = " +

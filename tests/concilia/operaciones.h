@@ -174,10 +174,12 @@ std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id);
 // the type's VAT account.
 // `cobrado` is interest an earlier payment of the same posting collected
 // (a file's earlier line of the loan), which the receivable no longer
-// holds.
+// holds; `condonado` the ordinary interest the payment's discounts waive,
+// which takes out of the receivable what it still holds after the payment,
+// back from the accrued income.
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva,
-                      Centavos cobrado = 0);
+                      Centavos cobrado = 0, Centavos condonado = 0);
 
 // What an over-loan posts, by the driver's rules: the old loan's payment
 // of the balance, interest, arrears and VAT given (asientoDePago, `d` in

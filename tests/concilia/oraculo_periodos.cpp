@@ -82,7 +82,7 @@ std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
                            " coalesce(t.diastraspasoavencida, 0), ") +
                kUltimo +
                "P' and d.origenid = p.prestamoid),"
-               " coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+               " coalesce((select sum(g.interespagoprestamo + g.interescondonado) from pagoprestamo g"
                "   where g.prestamoid = p.prestamoid), 0)"
                " - coalesce((select sum(d.interes) from devengo d where d.tipo = 'P'"
                "   and d.origenid = p.prestamoid), 0)"
