@@ -106,10 +106,8 @@ void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripci
 }
 
 // The loans by type, the credit summary and the balances at cut-off, loan
-// by loan. Not yet the VAT of the balances at cut-off: they lay the
-// arrears paid over each instalment's arrears of the day, not as the
-// payments applied them (as the payment window does), and a cent of VAT
-// moves between two instalments' roundings.
+// by loan; the VAT of the balances at cut-off is each instalment's, on
+// what its payments left of its interest and of its arrears.
 void prestamoPorPrestamo(Dia& d) {
   Cifras lista, resumen, saldos;
   std::map<std::string, std::array<Centavos, 2>> tipos;  // amount, balance
@@ -121,7 +119,7 @@ void prestamoPorPrestamo(Dia& d) {
                                    pesos(std::max(p.devengado - a.interes, Centavos{0})), pesos(a.interes),
                                    std::to_string(a.dias)});
     saldos[p.referencia] = junta({pesos(p.saldo), std::to_string(a.dias), pesos(a.capital), pesos(a.interes),
-                                  pesos(a.moratorio), std::to_string(a.cuotas)});
+                                  pesos(a.moratorio), pesos(a.iva), std::to_string(a.cuotas)});
   }
   for (const auto& [tipo, t] : tipos) lista["subtotal " + tipo] = junta({pesos(t[0]), pesos(t[1])});
   const std::string f = "'" + d.ventana + "'";
@@ -142,7 +140,7 @@ void prestamoPorPrestamo(Dia& d) {
   d.c.compara("spssaldofechacorte",
               d.c.lee("select referenciaprestamo, concat_ws(' ', saldo::numeric(14,2), diasatraso,"
                       " capitalvencido::numeric(14,2), interes::numeric(14,2), moratorio::numeric(14,2),"
-                      " amortvencidas::integer) from spssaldofechacorte('', '', " +
+                      " iva::numeric(14,2), amortvencidas::integer) from spssaldofechacorte('', '', " +
                       f + ", 0)"),
               saldos);
 }
