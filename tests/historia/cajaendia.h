@@ -1,12 +1,14 @@
 #ifndef TESTS_HISTORIA_CAJAENDIA_H
 #define TESTS_HISTORIA_CAJAENDIA_H
 
+#include <cstdlib>
 #include <string>
 
 #include "cashdesk/cajabd.h"
 #include "foundation/dinero.h"
 #include "foundation/sql.h"
 #include "historia/reloj.h"
+#include "support/sucursales.h"
 
 // The counter's fixture (cashdesk/cajabd.h) worked by the manager, each
 // step on its own day: the cluster's clock (tests/historia/conreloj) and
@@ -80,6 +82,40 @@ protected:
         sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":%s,\"intnormal\":%s,"
              "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
              q.at(4), q.at(0), q.at(2), q.at(1), q.at(3), prestamo));
+  }
+
+  // The second branch of the directory (support/sucursales.h), set up as
+  // this one (company, chart, loan and movement types, purposes), worked by
+  // its owner, as the program's role holds no module there; and its member
+  // 00020000001's loan of 10,000.00 granted on 01/01 of the year of the day
+  // given (yyyy-mm-dd) as "F" (PrestamoBDTest's) and paid out in cash at its
+  // counter on that day. Answers the loan.
+  long sucursalNorteConPrestamo(const std::string& dia, const char* referencia) {
+    ejecutaAdmin(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+    ejecutaAdmin(sqlf(
+        "delete from norte.empresa;"
+        "insert into norte.empresa select * from centro.empresa;"
+        "insert into norte.catalogo_ctas select * from centro.catalogo_ctas order by cuentaid;"
+        "insert into norte.finalidades select * from centro.finalidades on conflict do nothing;"
+        "insert into norte.tipoprestamo select * from centro.tipoprestamo;"
+        "insert into norte.tipomovimiento select * from centro.tipomovimiento;"
+        "insert into norte.parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'NO', '%s');"
+        "set search_path to norte, public",
+        kCaja));
+    relojEn(dia);
+    const std::string socio = consulta("select socioid from socio where clavesocioint = '00020000001'");
+    const std::string otorga = sqlf(
+        "select spiprestamos('%s',10000,10000,12,'%s-01-01','%i-01-01','F',24,36,%s,0,1,1,'%s-02-01',"
+        "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'%s-01-01','N',0,0,0,0)",
+        referencia, dia.substr(0, 4), std::stoi(dia.substr(0, 4)) + 1, socio, dia.substr(0, 4),
+        dia.substr(0, 4));
+    const long prestamo = std::stol(consulta(otorga));
+    const std::string entrega =
+        sqlf("[{\"tipo\":\"RM\",\"haber\":10000,\"referenciaprestamo\":\"%s\"}]", referencia);
+    EXPECT_EQ(errorDelDueno(registroDe(std::stol(socio), entrega)), "");
+    relojEn("");
+    ejecutaAdmin(sqlf("set search_path to %s, public", esquema()));
+    return prestamo;
   }
 
   // The books' portfolio account on the day (yyyy-mm-dd): what its

@@ -3,48 +3,14 @@
 #include <string>
 
 #include "foundation/sql.h"
-#include "historia/cajaendia.h"
+#include "historia/prestamosde2026.h"
 
-// A member's loans made on their own days, the cluster's clock moved to
-// each (tests/historia/conreloj), every step through the operation the
-// program runs: four loans of 10,000.00 at 24 % (arrears 36 %, VAT 16 %),
-// 12 monthly instalments from 01/02/2026, granted on 01/01/2026.
-// Instalment 1 is 745.60 of capital and 200.00 of interest (VAT 32.00),
-// instalment 2 760.51 and 185.09 (VAT 29.61).
-// - 01/01: PR00000001 to PR00000003 paid out at the counter; PR00000004
-//   never is: it is in no portfolio at any date.
-// - 01/02: PR00000001 pays instalment 1; PR00000002 pays instalment 1 and
-//   2,000.00 of capital ahead, which pays the last instalments, so
-//   instalment 2 is owed from 01/03 on.
-// - 01/03: PR00000001 pays instalment 2.
-// - 10/03: PR00000001 moves from type "F" to "I" (both post to the same
-//   accounts: no voucher, the history alone keeps the old type).
-// - 20/03: PR00000003, which paid nothing, is written off.
+// The member's loans of 2026 (historia/prestamosde2026.h) read at past
+// dates and today.
 namespace {
 
-class PosicionALaFechaTest : public CajaEnDiaTest {
+class PosicionALaFechaTest : public PrestamosDe2026Test {
 protected:
-  void SetUp() override {
-    CajaEnDiaTest::SetUp();
-    if (HasFatalFailure()) return;
-    enDia("2026-01-01");
-    const long alDia = otorgaPrestamoEn(2026, "F", "PR00000001");
-    const long adelantado = otorgaPrestamoEn(2026, "F", "PR00000002");
-    castigado = otorgaPrestamoEn(2026, "F", "PR00000003");
-    otorgaPrestamoEn(2026, "F", "PR00000004");
-    for (const char* prestamo : {"PR00000001", "PR00000002", "PR00000003"}) desembolsa(prestamo);
-    enDia("2026-02-01");
-    paga(alDia, "745.60", "200.00", "32.00");
-    paga(adelantado, "2745.60", "200.00", "32.00");
-    enDia("2026-03-01");
-    paga(alDia, "760.51", "185.09", "29.61");
-    enDia("2026-03-10");
-    ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'F', 'I')", alDia)), "");
-    enDia("2026-03-20");
-    ASSERT_EQ(error(sqlf("select castigoprestamo(%li)", castigado)), "");
-    enDia("");
-  }
-
   // Each loan's row of the cut-off report: balance, instalments due,
   // days, overdue capital, interest, arrears and VAT.
   std::string corte(const std::string& fecha) const {
@@ -55,8 +21,6 @@ protected:
         "  from spssaldofechacorte('0000', '9999', '" +
         fecha + "', 0)");
   }
-
-  long castigado = 0;
 };
 
 // 31/01: nothing due yet, every loan lent owes its whole amount. 15/03: the

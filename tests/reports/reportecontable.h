@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounting/catalogo_cuentas.h"
+#include "accounting/poliza.h"
 #include "foundation/parametros.h"
 #include "support/basedatos.h"
 #include "support/carpeta.h"
@@ -44,7 +45,7 @@ protected:
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
     ejecutaArchivo("db/demo/30-cuentas.sql");
-    std::strcpy(glogin, "cajero");
+    actuaComoGerente();
     gReportesLaser = 0;
     Catalogo::Catalogo_Ctas.clear();
     Catalogo::LoadCuentas();
@@ -67,29 +68,68 @@ protected:
     ASSERT_TRUE(respuestas.cajas.empty()) << respuestas.cajas.front().texto;
   }
 
-  // A voucher written straight to the tables (of the login branch, or of
-  // the schema given as "norte."), dated yyyy-mm-dd, of the kind and series
-  // given; answers its key.
+  // A voucher dated yyyy-mm-dd, of the kind and series given, recorded
+  // as the voucher window records it (its number drawn, then stored with
+  // its lines) and cancelled as its cancel does, by the program's role;
+  // in the other branch (destino "norte.") a journal voucher recorded by
+  // its owner through registrapoliza, the role holding no module there.
+  // Answers its key.
   std::string poliza(const std::string& fecha, char tipo, const std::string& serie,
                      std::initializer_list<Linea> lineas, bool cancelada = false,
                      const std::string& destino = "") {
-    const std::string numeroPoliza = std::to_string(++numero);
-    std::ostringstream valores;
-    valores << std::fixed << std::setprecision(2);
-    for (const Linea& l : lineas)
-      valores << (valores.tellp() > 0 ? "," : "") << "('" << l.cuenta << "'," << l.debe << "," << l.haber
-              << ",'" << l.descripcion << "')";
+    const std::string concepto = "Poliza " + std::to_string(++numero);
+    if (!destino.empty()) return enOtraSucursal(fecha, serie, concepto, lineas, cancelada, destino);
+    cPoliza::MoviPolizas.clear();
+    int n = 0;
+    for (const Linea& l : lineas) {
+      cMoviPolizas& linea = cPoliza::MoviPolizas[n++];
+      linea.setCuentaID(l.cuenta);
+      linea.setDebe(l.debe);
+      linea.setHaber(l.haber);
+      linea.setDescripcion(l.descripcion);
+    }
+    const date dia(std::stol(fecha.substr(0, 4) + fecha.substr(5, 2) + fecha.substr(8, 2)));
+    cPoliza p;
+    p.setSerie(serie.c_str());
+    p.setTipo_Poliza(std::string(1, tipo).c_str());
+    p.setEjercicio(dia.year());
+    p.setPeriodo(dia.month());
+    p.setFecha(dia);
+    p.setConcepto_Poliza(concepto.c_str());
+    p.Consecutivo();
+    p.AddNew();
+    if (cancelada) p.Cancelar();
+    cPoliza::MoviPolizas.clear();
+    return std::to_string(p.getPolizaID());
+  }
+
+  // A journal voucher of the other branch recorded by its owner, and
+  // cancelled when asked; answers its key.
+  std::string enOtraSucursal(const std::string& fecha, const std::string& serie, const std::string& concepto,
+                             std::initializer_list<Linea> lineas, bool cancelada,
+                             const std::string& destino) {
+    std::ostringstream cuentas, referencias, debes, haberes, descripciones, ceros;
+    debes << std::fixed << std::setprecision(2);
+    haberes << std::fixed << std::setprecision(2);
+    for (const Linea& l : lineas) {
+      const char* coma = cuentas.tellp() > 0 ? "," : "";
+      cuentas << coma << "'" << l.cuenta << "'";
+      referencias << coma << "''";
+      debes << coma << l.debe;
+      haberes << coma << l.haber;
+      descripciones << coma << "'" << l.descripcion << "'";
+      ceros << coma << "0";
+    }
+    ejecutaAdmin("set search_path to " + destino.substr(0, destino.size() - 1) + ", public");
     const std::string clave =
-        consulta("with p as (insert into " + destino +
-                 "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
-                 "concepto_poliza, cancelada) values ('" +
-                 serie + "', " + numeroPoliza + ", extract(year from date '" + fecha +
-                 "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
-                 numeroPoliza + "', false" + ") returning polizaid), l as (insert into " + destino +
-                 "movipolizas (referencia_pol, cuentaid, debe, haber, "
-                 "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
-                 valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
-    if (cancelada) ejecuta("update " + destino + "polizas set cancelada = true where polizaid = " + clave);
+        consulta("select polizaid from registrapoliza('" + serie + "', '" + fecha + "', '" + concepto +
+                 "', array[" + cuentas.str() + "], array[" + referencias.str() + "], array[" + debes.str() +
+                 "], array[" + haberes.str() + "], array[" + descripciones.str() + "], array[" + ceros.str() +
+                 "]::bigint[], array[" + ceros.str() + "]::bigint[])");
+    if (cancelada) {
+      EXPECT_EQ(errorDelDueno("select cancelapoliza(" + clave + ")"), "");
+    }
+    ejecutaAdmin(std::string("set search_path to ") + esquema() + ", public");
     return clave;
   }
 
