@@ -165,10 +165,6 @@ void cImportar::LoadComprobante(long movicajaId) {
   Comprobante = recibo.filas() == 1 ? PQgetvalue(recibo.get(), 0, 0) : "";
 }
 
-void cImportar::AbreLote() { ejecutaEscritura("select abrelotecontadores();", conn); }
-
-void cImportar::CierraLote() { ejecutaEscritura("select cierralotecontadores();", conn); }
-
 void cImportar::DeleteGrupal() { ejecutaEscritura("delete from tmpalta;", conn); }
 
 void cImportar::ImportaGrupo(const std::string& contenido) {

@@ -75,12 +75,6 @@ public:
   // the posted file.
   Dinero Efectivo(const std::vector<long>& movicajaIds);
 
-  // A run of many postings in one transaction draws its folios and voucher
-  // numbers as a batch: opened before the first posting, closed before the
-  // commit (a commit with it open is refused).
-  void AbreLote();
-  void CierraLote();
-
   void DeleteGrupal();
   // The text goes to the server over the connection (COPY ... FROM STDIN):
   // no path is ever handed to the server.

@@ -321,32 +321,8 @@ create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, 
                                         out referencia bigint)
 language plpgsql as $$
 declare
-  numero text;
-  ruta text;
   revisada constant boolean := revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
 begin
-  if enlotecontadores() then
-    numero := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
-    ruta := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
-    numero_poliza := valorenlote(numero);
-    if numero_poliza is null then
-      insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
-      values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 0) on conflict do nothing;
-      select c.ultimo into numero_poliza from consecutivopoliza c
-       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie)
-             = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
-         for update;
-    end if;
-    referencia := valorenlote(ruta);
-    if referencia is null then
-      insert into referenciapoliza (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 0) on conflict do nothing;
-      select r.ultima into referencia from referenciapoliza r
-       where (r.ejercicio, r.serie) = (p_ejercicio, p_serie) for update;
-    end if;
-    numero_poliza := guardaenlote(numero, numero_poliza + p_cuantas) - p_cuantas + 1;
-    referencia := guardaenlote(ruta, referencia + p_cuantas) - p_cuantas + 1;
-    return;
-  end if;
   -- Plain updates while the rows exist: the upsert would lock a row in a
   -- step (and a WAL record) of its own before updating it. Both in one
   -- statement, the number's counter first: every drawing locks the
@@ -490,12 +466,13 @@ begin
 end;
 $$;
 
--- Several lines of an automatic voucher in one statement, as
--- lineapolizaautomatica writes each, given as arrays of one entry per line
--- (a loan of 0 or null is none), written in the order given. Answers their
--- ids in that order.
-create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas text[], p_debes numeric[],
-                                                  p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
+-- The lines of many automatic vouchers in one statement, each entry naming
+-- its voucher (a posting that writes a voucher for each of many receipts
+-- writes all their lines at once), written in the order given. Answers
+-- their ids in that order.
+create or replace function lineaspolizasautomaticas(p_polizas bigint[], p_cuentas text[], p_debes numeric[],
+                                                    p_haberes numeric[], p_descripciones text[],
+                                                    p_prestamos bigint[])
 returns bigint[]
 language plpgsql as $$
 declare
@@ -504,15 +481,27 @@ begin
   -- Ids are drawn in the order rows are inserted, which is the order given.
   with nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
-    select p_polizaid, coalesce(l.cuenta, ''), importedelinea(l.debe), importedelinea(l.haber),
+    select l.poliza, coalesce(l.cuenta, ''), importedelinea(l.debe), importedelinea(l.haber),
            left(coalesce(l.descripcion, ''), 29), nullif(l.prestamo, 0), ''
-      from unnest(p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
-           with ordinality as l (cuenta, debe, haber, descripcion, prestamo, orden)
+      from unnest(p_polizas, p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
+           with ordinality as l (poliza, cuenta, debe, haber, descripcion, prestamo, orden)
      order by l.orden
     returning nummovimiento)
   select array_agg(n.nummovimiento order by n.nummovimiento) into ids from nuevas n;
   return ids;
 end;
+$$;
+
+-- Several lines of an automatic voucher in one statement, as
+-- lineapolizaautomatica writes each, given as arrays of one entry per line
+-- (a loan of 0 or null is none), written in the order given. Answers their
+-- ids in that order.
+create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas text[], p_debes numeric[],
+                                                  p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
+returns bigint[]
+language sql as $$
+  select lineaspolizasautomaticas(array_fill(p_polizaid, array[cardinality(p_cuentas)]), p_cuentas, p_debes,
+                                  p_haberes, p_descripciones, p_prestamos);
 $$;
 
 -- An automatic voucher posted by the programs in one call: the number

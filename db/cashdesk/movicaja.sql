@@ -5,30 +5,23 @@
 -- with the loan.
 
 -- The next folio of the series, under its counter row's lock (held to the
--- end of the posting).
-create or replace function siguientefoliocaja(p_serie text) returns bigint
+-- end of the posting). A posting of many receipts draws them as a run
+-- (p_cuantos): the answer is the run's first folio.
+drop function if exists siguientefoliocaja(text);
+create or replace function siguientefoliocaja(p_serie text, p_cuantos integer default 1) returns bigint
 language plpgsql as $$
 declare
-  clave constant text := 'foliocaja|' || p_serie;
   folio bigint;
 begin
-  if enlotecontadores() then
-    folio := valorenlote(clave);
-    if folio is null then
-      insert into foliocaja (serie, ultimo) values (p_serie, 0) on conflict do nothing;
-      select f.ultimo into folio from foliocaja f where f.serie = p_serie for update;
-    end if;
-    return guardaenlote(clave, folio + 1);
-  end if;
   -- A plain update while the row exists: the upsert would lock the row in
   -- a step (and a WAL record) of its own before updating it.
-  update foliocaja f set ultimo = f.ultimo + 1 where f.serie = p_serie returning f.ultimo into folio;
+  update foliocaja f set ultimo = f.ultimo + p_cuantos where f.serie = p_serie returning f.ultimo into folio;
   if not found then
-    insert into foliocaja as f (serie, ultimo) values (p_serie, 1)
-    on conflict (serie) do update set ultimo = f.ultimo + 1
+    insert into foliocaja as f (serie, ultimo) values (p_serie, p_cuantos)
+    on conflict (serie) do update set ultimo = f.ultimo + p_cuantos
     returning f.ultimo into folio;
   end if;
-  return folio;
+  return folio - p_cuantos + 1;
 end;
 $$;
 

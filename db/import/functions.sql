@@ -81,59 +81,11 @@ begin
 end;
 $$;
 
--- A batch of counters for a run of many postings in one transaction
--- (db/accounting/contadores.sql). The import opens it before its first
--- line and closes it before its commit; a commit with the batch still
--- open is refused, since the counters would stay behind their draws.
-create or replace function exigelotecerrado() returns trigger
-language plpgsql as $$
-begin
-  if enlotecontadores() then
-    raise exception 'El lote de folios de la importacion no se cerro: no se registra nada';
-  end if;
-  return null;
-end;
-$$;
-drop trigger if exists lotecontadores_cerrado on lotecontadores;
-create constraint trigger lotecontadores_cerrado after insert on lotecontadores
-  deferrable initially deferred for each row execute function exigelotecerrado();
-
-create or replace function abrelotecontadores() returns void
-language plpgsql as $$
-begin
-  perform exigemodulo('IMPOR');
-  if not enlotecontadores() then
-    perform set_config('coop.lotecontadores', '{}', true);
-    insert into lotecontadores default values;
-  end if;
-end;
-$$;
-
--- Writes each counter the batch drew to its row and ends the batch.
-create or replace function cierralotecontadores() returns void
-language plpgsql as $$
-declare
-  c record;
-begin
-  perform exigemodulo('IMPOR');
-  for c in select * from contadoresenlote() loop
-    case c.partes[1]
-      when 'foliocaja' then
-        update foliocaja set ultimo = c.valor where serie = c.partes[2];
-      when 'consecutivopoliza' then
-        update consecutivopoliza set ultimo = c.valor
-         where ejercicio = c.partes[2]::integer and periodo = c.partes[3]::integer
-           and tipo_poliza = c.partes[4] and serie = c.partes[5];
-      when 'referenciapoliza' then
-        update referenciapoliza set ultima = c.valor where ejercicio = c.partes[2]::integer and serie = c.partes[3];
-      else
-        raise exception 'Contador desconocido en el lote: %', array_to_string(c.partes, '|');
-    end case;
-  end loop;
-  perform set_config('coop.lotecontadores', '', true);
-  delete from lotecontadores where pid = pg_backend_pid();
-end;
-$$;
+-- A file posts its receipts as runs drawn through the numbering routines,
+-- never as a batch of counters kept by the session.
+drop function if exists abrelotecontadores();
+drop function if exists cierralotecontadores();
+drop function if exists exigelotecerrado();
 
 -- Rule: an imported cash movement is a receipt of one line on the caller's
 -- series and till, posted with its voucher as the counter posts it: a

@@ -1,30 +1,5 @@
--- A block of N receipts on the series for today's automatic vouchers:
--- the series' folios move by N at once, this month's voucher numbers and
--- this year's voucher references by the block's vouchers (N unless given:
--- a receipt that gives reciprocity back has two), and the numbers before
--- the block are answered, so the k-th receipt or voucher of the block
--- takes each plus k.
+drop function if exists bloquedenumeros(text, bigint, bigint);
 drop function if exists bloquedenumeros(text, bigint);
-create or replace function bloquedenumeros(p_serie text, p_cuantos bigint, p_polizas bigint default null,
-                                           out folio bigint, out numero bigint, out referencia bigint)
-language plpgsql as $$
-declare
-  polizas constant bigint := coalesce(p_polizas, p_cuantos);
-  ejercicio_hoy constant integer := extract(year from current_date)::integer;
-  periodo_hoy constant integer := extract(month from current_date)::integer;
-begin
-  insert into foliocaja as f (serie, ultimo) values (p_serie, p_cuantos)
-  on conflict (serie) do update set ultimo = f.ultimo + p_cuantos
-  returning f.ultimo - p_cuantos into folio;
-  insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-  values (ejercicio_hoy, periodo_hoy, 'D', p_serie, polizas)
-  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + polizas
-  returning c.ultimo - polizas into numero;
-  insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, polizas)
-  on conflict (ejercicio, serie) do update set ultima = p.ultima + polizas
-  returning p.ultima - polizas into referencia;
-end;
-$$;
 
 -- Rule: a file of cash movements posts each line as a receipt of one line
 -- on the caller's series and till, with its voucher, as the counter posts
@@ -57,8 +32,7 @@ declare
   periodo_hoy constant integer := extract(month from current_date)::integer;
   n integer;
   primerfolio bigint;
-  primernumero bigint;
-  primerareferencia bigint;
+  polizas bigint[];
   r record;
   socioactual bigint;
   tipoactual text;
@@ -76,8 +50,8 @@ begin
   create temporary table if not exists movimientoimportado (
     linea bigint primary key, clavesocio text, tipo text, concepto text, fecha text, monto numeric,
     socioid bigint, t tipomovimiento, importe numeric, deposito boolean, comision numeric, ivacomision numeric,
-    mensaje text, mensajeasiento text, orden integer, folio bigint, numero bigint, referencia bigint, polizaid bigint,
-    movipolizaid bigint, movicajaid bigint) on commit drop;
+    mensaje text, mensajeasiento text, orden integer, folio bigint, polizaid bigint, movipolizaid bigint,
+    movicajaid bigint) on commit drop;
   create temporary table if not exists asientoimportado (
     linea bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text) on commit drop;
   delete from pg_temp.movimientoimportado;
@@ -185,38 +159,33 @@ begin
     return;
   end if;
 
-  -- Folios and voucher numbers for the lines that pass, as one block, in
+  -- Folios and vouchers for the lines that pass, each drawn as one run in
   -- line order; the vouchers and their lines take their ids in the same
   -- order.
   select count(*) into n from pg_temp.movimientoimportado m where m.mensaje is null;
   if n > 0 then
-    select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
-      from bloquedenumeros(seriecajero, n) b;
-
+    primerfolio := siguientefoliocaja(seriecajero, n);
+    polizas := polizasautomaticas(seriecajero, hoy, 'Poliza Aut. de caja', periodo_hoy, n);
     update pg_temp.movimientoimportado m
-       set orden = o.orden, folio = primerfolio + o.orden, numero = primernumero + o.orden,
-           referencia = primerareferencia + o.orden
+       set orden = o.orden, folio = primerfolio + o.orden - 1, polizaid = polizas[o.orden]
       from (select x.linea, row_number() over (order by x.linea)::integer as orden
               from pg_temp.movimientoimportado x where x.mensaje is null) o
      where m.linea = o.linea;
-    with nuevas as (
-      insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
-                           concepto_poliza, fecha_fin_aceptacion)
-      select m.referencia, seriecajero, 'A', m.numero, ejercicio_hoy, periodo_hoy, hoy, 'D', 'Poliza Aut. de caja', hoy
-        from pg_temp.movimientoimportado m where m.mensaje is null order by m.orden
-      returning polizas.polizaid, polizas.numero_poliza)
-    update pg_temp.movimientoimportado m set polizaid = x.polizaid
-      from nuevas x where m.mensaje is null and m.numero = x.numero_poliza;
-    with nuevos as (
-      insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-      select m.polizaid, a.cuentaid, a.debe, a.haber, left(a.descripcion, 29)
+    -- Every voucher's lines in one statement; a receipt line points at its
+    -- voucher's first line, the till's.
+    with lineas as (
+      select m.linea, a.orden, m.polizaid, a.cuentaid, a.debe, a.haber, a.descripcion,
+             row_number() over (order by m.orden, a.orden) as k
         from pg_temp.asientoimportado a join pg_temp.movimientoimportado m on m.linea = a.linea
-       where m.mensaje is null
-       order by m.orden, a.orden
-      returning movipolizas.nummovimiento, movipolizas.referencia_pol)
-    update pg_temp.movimientoimportado m set movipolizaid = x.caja
-      from (select y.referencia_pol, min(y.nummovimiento) as caja from nuevos y group by y.referencia_pol) x
-     where m.mensaje is null and m.polizaid = x.referencia_pol;
+       where m.mensaje is null),
+    escritas as (
+      select lineaspolizasautomaticas(array_agg(l.polizaid order by l.k), array_agg(l.cuentaid order by l.k),
+                                      array_agg(l.debe order by l.k), array_agg(l.haber order by l.k),
+                                      array_agg(l.descripcion order by l.k), null) as ids
+        from lineas l)
+    update pg_temp.movimientoimportado m set movipolizaid = e.ids[v.primera]
+      from escritas e, (select l.linea, min(l.k) as primera from lineas l group by l.linea) v
+     where m.linea = v.linea;
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             estatusmovicaja, debe, haber)
@@ -561,14 +530,12 @@ declare
   seriecajero text;
   hoy constant date := current_date;
   calculo constant date := fechacalculode();
-  ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
   rondas integer;
   n integer;
-  polizas integer;
+  cuantas integer;
   primerfolio bigint;
-  primernumero bigint;
-  primerareferencia bigint;
+  polizas bigint[];
 begin
   perform exigemodulo('IMPOR');
   -- The lines are cash receipts: the cash desk's right is needed too.
@@ -580,7 +547,7 @@ begin
     cargos numeric, operacion bigint, prestamoid bigint, socioid bigint, total numeric, concepto text,
     previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
-    tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
+    tiva numeric, debe numeric[], folio bigint, polizaid bigint,
     cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean, reciprocidad numeric,
     polizareciprocidad bigint, cajaretiro bigint, cajadeposito bigint, sigue boolean) on commit drop;
   -- Each line's voucher lines by step: 0 its payment's, 1 and 2 the
@@ -678,62 +645,47 @@ begin
     return;
   end if;
 
-  -- Folios, voucher numbers and references for the lines posted, as one
-  -- block in line order; the vouchers and their lines take their ids in the
-  -- same order.
-  select count(*), count(*) + count(*) filter (where x.reciprocidad > 0) into n, polizas
+  -- Folios and vouchers for the lines posted, each drawn as one run in line
+  -- order (a receipt that gives reciprocity back takes two vouchers); the
+  -- vouchers and their lines take their ids in the same order.
+  select count(*), count(*) + count(*) filter (where x.reciprocidad > 0) into n, cuantas
     from pg_temp.pagoimportado x where x.posteado;
   if n > 0 then
-    select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
-      from bloquedenumeros(seriecajero, n, polizas) b;
-
+    primerfolio := siguientefoliocaja(seriecajero, n);
+    polizas := polizasautomaticas(seriecajero, hoy, 'Poliza Aut. de caja', periodo_hoy, cuantas);
     -- A receipt's vouchers follow the vouchers of the lines before it.
     update pg_temp.pagoimportado x
-       set folio = primerfolio + o.orden, numero = primernumero + o.antes + 1,
-           referenciapoliza = primerareferencia + o.antes + 1
+       set folio = primerfolio + o.orden - 1, polizaid = polizas[o.antes + 1],
+           polizareciprocidad = case when x.reciprocidad > 0 then polizas[o.antes + 2] end
       from (select w.n, row_number() over (order by w.n) as orden,
                    coalesce(sum(1 + (w.reciprocidad > 0)::integer) over (order by w.n rows between unbounded preceding
                                                                                         and 1 preceding), 0) as antes
               from pg_temp.pagoimportado w where w.posteado) o
      where x.n = o.n;
-    with nuevas as (
-      insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
-                           concepto_poliza, fecha_fin_aceptacion)
-      select x.referenciapoliza + v.segunda, seriecajero, 'A', x.numero + v.segunda, ejercicio_hoy, periodo_hoy, hoy,
-             'D', 'Poliza Aut. de caja', hoy
-        from pg_temp.pagoimportado x
-       cross join lateral (select 0 as segunda union all select 1 where x.reciprocidad > 0) v
-       where x.posteado order by x.n, v.segunda
-      returning polizas.polizaid, polizas.numero_poliza)
-    update pg_temp.pagoimportado x set polizaid = v.polizaid, polizareciprocidad = v.segunda
-      from (select w.n, a.polizaid, b.polizaid as segunda
-              from pg_temp.pagoimportado w
-              join nuevas a on a.numero_poliza = w.numero
-              left join nuevas b on w.reciprocidad > 0 and b.numero_poliza = w.numero + 1
-             where w.posteado) v
-     where x.n = v.n;
-    -- Each voucher's cash line: the payment's first line; in the second
-    -- voucher the till's line of "RG" out and of "DV" in.
-    with nuevos as (
-      insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
-      select case when a.paso = 0 then x.polizaid else x.polizareciprocidad end, a.cuentaid, round(a.debe, 2),
-             round(a.haber, 2), left(a.descripcion, 29), a.prestamoid, ''
-        from pg_temp.asientopago a join pg_temp.pagoimportado x on x.n = a.n
-       order by x.n, a.paso, a.orden
-      returning movipolizas.nummovimiento, movipolizas.referencia_pol, movipolizas.cuentaid, movipolizas.debe,
-                movipolizas.haber),
+    -- Every voucher's lines in one statement. Each voucher's cash line: the
+    -- payment's first line; in the second voucher the till's line of "RG"
+    -- out and of "DV" in.
+    with lineas as (
+      select x.n, a.paso, case when a.paso = 0 then x.polizaid else x.polizareciprocidad end as polizaid,
+             a.cuentaid, a.debe, a.haber, a.descripcion, a.prestamoid,
+             row_number() over (order by x.n, a.paso, a.orden) as k
+        from pg_temp.asientopago a join pg_temp.pagoimportado x on x.n = a.n),
+    escritas as (
+      select lineaspolizasautomaticas(array_agg(l.polizaid order by l.k), array_agg(l.cuentaid order by l.k),
+                                      array_agg(l.debe order by l.k), array_agg(l.haber order by l.k),
+                                      array_agg(l.descripcion order by l.k), array_agg(l.prestamoid order by l.k))
+               as ids
+        from lineas l),
     cajas as (
-      select y.referencia_pol, min(y.nummovimiento) as caja,
-             min(y.nummovimiento) filter (where rtrim(y.cuentaid) = rtrim(u.cuentacaja) and y.haber > 0) as retiro,
-             min(y.nummovimiento) filter (where rtrim(y.cuentaid) = rtrim(u.cuentacaja) and y.debe > 0) as deposito
-        from nuevos y group by y.referencia_pol)
-    update pg_temp.pagoimportado x set cajaid = v.caja, cajaretiro = v.retiro, cajadeposito = v.deposito
-      from (select w.n, c.caja, r.retiro, r.deposito
-              from pg_temp.pagoimportado w
-              join cajas c on c.referencia_pol = w.polizaid
-              left join cajas r on r.referencia_pol = w.polizareciprocidad
-             where w.posteado) v
-     where x.n = v.n;
+      select l.n, min(l.k) filter (where l.paso = 0) as caja,
+             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(u.cuentacaja) and l.haber > 0) as retiro,
+             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(u.cuentacaja) and l.debe > 0)
+               as deposito
+        from lineas l group by l.n)
+    update pg_temp.pagoimportado x
+       set cajaid = e.ids[c.caja], cajaretiro = e.ids[c.retiro], cajadeposito = e.ids[c.deposito]
+      from escritas e, cajas c
+     where x.n = c.n and x.posteado;
     insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,

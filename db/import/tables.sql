@@ -82,12 +82,7 @@ begin
 end;
 $$;
 
--- An open batch of counters (db/accounting/contadores.sql): its row asks
--- at commit that the batch was closed, so no counter stays behind its
--- draws.
-create table if not exists lotecontadores (
-  pid  integer  not null default pg_backend_pid()
-);
+drop table if exists lotecontadores;
 
 -- The key the program drew for a file of movements or payments before
 -- sending it, stored with what the file's posting answered, line by line,

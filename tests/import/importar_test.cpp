@@ -52,7 +52,6 @@ protected:
                  CajaBDTest::valor("select session_user"));
     Corrida corrida;
     Transaccion deshecha;
-    importar.AbreLote();
     for (const Pago& l : archivo) {
       try {
         Transaccion renglon;
@@ -64,7 +63,6 @@ protected:
         corrida.resultado.push_back(std::to_string(l.numero) + ": " + e.what());
       }
     }
-    importar.CierraLote();
     corrida.libros = CajaBDTest::valor(kLibros);
     return corrida;
   }
@@ -260,11 +258,10 @@ TEST_F(ImportarTest, MovimientoDeCaja) {
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
-// A run's folios and voucher numbers drawn as a batch continue the
-// series with no gap where a line was rolled back, and the numbers drawn
-// after the run follow them; a run committed with its batch open is
-// refused whole.
-TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
+// Lines posted one by one in one run, each its own savepoint, take the
+// series' folios and voucher numbers with no gap where a line was refused
+// or rolled back, and the numbers drawn after the run follow them.
+TEST_F(ImportarTest, FoliosSinHuecos) {
   auto folio = [](long id) {
     return "select referenciacaja || '/' || numero_poliza from movicaja m join polizas p using (polizaid)"
            " where movicajaid = " +
@@ -274,9 +271,11 @@ TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
   long ultimo = 0;
   {
     Transaccion corrida;
-    importar.AbreLote();
     importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
-    EXPECT_FALSE(falla([&] { importar.ImportaMov("9999", "AH", "", "2026-12-01", 10); }).empty());
+    EXPECT_FALSE(falla([&] {
+                   Transaccion renglon;
+                   importar.ImportaMov("9999", "AH", "", "2026-12-01", 10);
+                 }).empty());
     try {
       Transaccion deshecho;
       importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
@@ -284,22 +283,10 @@ TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
     } catch (const ErrorTexto&) {
     }
     ultimo = importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
-    importar.CierraLote();
     corrida.Confirma();
   }
   EXPECT_EQ(valor(folio(ultimo)), "3/3");
   EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10))), "4/4");
-
-  const std::string antes = huellaImportacion();
-  EXPECT_EQ(falla([&] {
-              Transaccion corrida;
-              importar.AbreLote();
-              importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
-              corrida.Confirma();
-            }),
-            "El lote de folios de la importacion no se cerro: no se registra nada");
-  EXPECT_EQ(huellaImportacion(), antes);
-  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10))), "5/5");
 }
 
 // A file of cash movements, checked and posted as one set: every line a
@@ -353,7 +340,6 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
   std::string librosUnoPorUno;
   {
     Transaccion corrida;
-    importar.AbreLote();
     for (const Linea& l : archivo) {
       try {
         Transaccion renglon;
@@ -364,7 +350,6 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
         unoPorUno.push_back(std::to_string(l.numero) + ": " + e.what());
       }
     }
-    importar.CierraLote();
     librosUnoPorUno = CajaBDTest::valor(libros);  // on the program's connection, before the undo
   }
   EXPECT_EQ(unoPorUno, esperado);
