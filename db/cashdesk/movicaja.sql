@@ -51,13 +51,21 @@ language sql stable as $$
 $$;
 
 -- A receipt's line as its posting hands it over to be stored: the voucher
--- and cash line it was posted with, and what it names.
+-- and cash line it was posted with, and what it names; a loan payment's
+-- split (capital, interest, arrears, VAT) when the posting wrote its
+-- voucher from that split and has it in hand, else null.
 do $$
 begin
   if to_regtype('movimientocaja') is null then
     create type movimientocaja as (
       tipo text, polizaid bigint, movipolizaid bigint, prestamoid bigint, estatus text, inversionid bigint,
-      contratoid bigint, bonificacion numeric, autorizacion bigint);
+      contratoid bigint, bonificacion numeric, autorizacion bigint, capital numeric, intnormal numeric,
+      intmoratorio numeric, iva numeric);
+  elsif not exists (select 1 from pg_attribute a
+                     where a.attrelid = (select t.typrelid from pg_type t where t.oid = to_regtype('movimientocaja'))
+                       and a.attname = 'capital' and not a.attisdropped) then
+    alter type movimientocaja add attribute capital numeric, add attribute intnormal numeric,
+      add attribute intmoratorio numeric, add attribute iva numeric;
   end if;
 end;
 $$;
@@ -67,7 +75,9 @@ $$;
 -- line's voucher, debit and credit are its cash line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
 -- accounts for that loan (the capital of a written-off loan, the reserve's
--- expense: cuentacapitalcobrado). Only postings call it, with lines they
+-- expense: cuentacapitalcobrado): the split the posting wrote the voucher
+-- from when it hands it over (the receipt's), else summed from the
+-- voucher's lines. Only postings call it, with lines they
 -- wrote and checked (revisalineasrecibo checks what the lines name).
 -- The receipt's posting key, if any, goes on its first line (tables.sql).
 -- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
@@ -86,14 +96,15 @@ begin
     select p.prestamoid, c.capital, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
      cross join lateral cuentacapitalcobrado(p, t) c(capital)
-     where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00'))
+     where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00' and l.capital is null))
   insert into movicaja as n (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                              estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio,
                              iva, bonificacion, autorizacionbonificacion, claveposteo)
   select p_socioid, l.tipo, c.referencia_pol, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
          coalesce(nullif(l.estatus, ''), 'A'), nullif(l.inversionid, 0),
-         case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
-         coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion,
+         case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(l.capital, s.capital, 0),
+         coalesce(l.intnormal, s.intnormal, 0), coalesce(l.intmoratorio, s.intmoratorio, 0), coalesce(l.iva, s.iva, 0),
+         l.bonificacion, l.autorizacion,
          case when l.ordinality = 1 then p_clave end
     from unnest(p_lineas) with ordinality l
    -- Each cash line by its key, whatever the plan kept for the session
@@ -109,7 +120,7 @@ begin
              sum(m.haber) filter (where m.cuentaid = k.cuentaiva) as iva
         from cuentas k
         join movipolizas m on m.referencia_pol = c.referencia_pol and m.prestamoid = k.prestamoid
-       where l.tipo = '00' and k.prestamoid = l.prestamoid) s on true
+       where l.tipo = '00' and l.capital is null and k.prestamoid = l.prestamoid) s on true
    order by l.ordinality
   returning n.movipolizaid, n.movicajaid;
 end;
@@ -185,7 +196,8 @@ begin
   select n.movicajaid into id
     from insertamovicajas(p_socioid, p_serie, p_referenciacaja,
                           array[(p_tipo, p_polizaid, p_movipolizaid, p_prestamoid, p_estatus, p_inversionid,
-                                 p_contratoid, p_bonificacion, p_autorizacion)::movimientocaja]) n;
+                                 p_contratoid, p_bonificacion, p_autorizacion, null, null, null,
+                                 null)::movimientocaja]) n;
   return id;
 exception
   when foreign_key_violation then

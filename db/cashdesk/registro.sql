@@ -809,7 +809,8 @@ begin
     pago := posteapagocaja(p_serie, p_folio, p_cuentacaja, l, adeudo, p_encabezados[pagos], p_calculo);
     revisada := usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
-                                   l.bonificacion, l.autorizacion)::movimientocaja;
+                                   l.bonificacion, l.autorizacion, l.capital, l.intnormal, l.intmoratorio,
+                                   l.iva)::movimientocaja;
     ordenes := ordenes || l.orden;
     neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
     if reciprocidad > 0 then
@@ -840,7 +841,7 @@ begin
     caja := posteadesembolsocaja(p_poliza, p_cuentacaja, coalesce(p_ordenavales, 0), l);
     prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
     movimientos := movimientos || ('RM', p_poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
-                                   l.bonificacion, null)::movimientocaja;
+                                   l.bonificacion, null, null, null, null, null)::movimientocaja;
     ordenes := ordenes || l.orden;
     neto := neto - l.haber;
   end loop;
@@ -868,7 +869,7 @@ begin
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
     revisada := abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
     movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
-                                   l.bonificacion, null)::movimientocaja;
+                                   l.bonificacion, null, null, null, null, null)::movimientocaja;
     ordenes := ordenes || l.orden;
     neto := neto + l.debe - l.haber;
   end loop;
