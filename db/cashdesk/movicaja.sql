@@ -45,13 +45,21 @@ language sql stable as $$
 $$;
 
 -- A receipt's line as its posting hands it over to be stored: the voucher
--- and cash line it was posted with, and what it names.
+-- and cash line it was posted with, and what it names; a loan payment's
+-- split (capital, interest, arrears, VAT) when the posting wrote its
+-- voucher from that split and has it in hand, else null.
 do $$
 begin
   if to_regtype('movimientocaja') is null then
     create type movimientocaja as (
       tipo text, polizaid bigint, movipolizaid bigint, prestamoid bigint, estatus text, inversionid bigint,
-      contratoid bigint, bonificacion numeric, autorizacion bigint);
+      contratoid bigint, bonificacion numeric, autorizacion bigint, capital numeric, intnormal numeric,
+      intmoratorio numeric, iva numeric);
+  elsif not exists (select 1 from pg_attribute a
+                     where a.attrelid = (select t.typrelid from pg_type t where t.oid = to_regtype('movimientocaja'))
+                       and a.attname = 'capital' and not a.attisdropped) then
+    alter type movimientocaja add attribute capital numeric, add attribute intnormal numeric,
+      add attribute intmoratorio numeric, add attribute iva numeric;
   end if;
 end;
 $$;
@@ -59,12 +67,13 @@ $$;
 -- Stores the lines of one receipt of the member in one statement, in the
 -- order given, from the cash lines their own posting just wrote: each
 -- line's voucher, debit and credit are its cash line's, and a loan line's
--- capital, interest, arrears and VAT are the loan's payment row its
--- voucher carries (registrapagoprestamo, written by the same posting from
--- the figures its voucher lines were built with). Not the voucher's
--- credits by account: a loan type may take two parts to one account (its
--- arrears to its interest income), and a split read by account counted
--- that account's credit in both. Only postings call it, with lines they
+-- capital, interest, arrears and VAT are the split the posting wrote its
+-- voucher from when it hands it over (the receipt's), else the loan's
+-- payment row its voucher carries (registrapagoprestamo, written by the
+-- same posting from the figures its voucher lines were built with). Not
+-- the voucher's credits by account: a loan type may take two parts to one
+-- account (its arrears to its interest income), and a split read by
+-- account counted that account's credit in both. Only postings call it, with lines they
 -- wrote and checked (revisalineasrecibo checks what the lines name).
 -- The receipt's posting key, if any, goes on its first line (tables.sql).
 -- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
@@ -83,8 +92,9 @@ begin
                              iva, bonificacion, autorizacionbonificacion, claveposteo)
   select p_socioid, l.tipo, c.referencia_pol, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
          coalesce(nullif(l.estatus, ''), 'A'), nullif(l.inversionid, 0),
-         case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
-         coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion,
+         case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(l.capital, s.capital, 0),
+         coalesce(l.intnormal, s.intnormal, 0), coalesce(l.intmoratorio, s.intmoratorio, 0), coalesce(l.iva, s.iva, 0),
+         l.bonificacion, l.autorizacion,
          case when l.ordinality = 1 then p_clave end
     from unnest(p_lineas) with ordinality l
    -- Each cash line by its key, whatever the plan kept for the session
@@ -97,7 +107,8 @@ begin
       select sum(g.capitalpagoprestamo) as capital, sum(g.interespagoprestamo) as intnormal,
              sum(g.moratoriospagoprestamo) as intmoratorio, sum(g.ivapagoprestamo) as iva
         from pagoprestamo g
-       where l.tipo = '00' and g.prestamoid = l.prestamoid and g.polizaid = c.referencia_pol) s on true
+       where l.tipo = '00' and l.capital is null and g.prestamoid = l.prestamoid
+         and g.polizaid = c.referencia_pol) s on true
    order by l.ordinality
   returning n.movipolizaid, n.movicajaid;
 end;
@@ -173,7 +184,8 @@ begin
   select n.movicajaid into id
     from insertamovicajas(p_socioid, p_serie, p_referenciacaja,
                           array[(p_tipo, p_polizaid, p_movipolizaid, p_prestamoid, p_estatus, p_inversionid,
-                                 p_contratoid, p_bonificacion, p_autorizacion)::movimientocaja]) n;
+                                 p_contratoid, p_bonificacion, p_autorizacion, null, null, null,
+                                 null)::movimientocaja]) n;
   return id;
 exception
   when foreign_key_violation then

@@ -710,6 +710,177 @@ begin
 end;
 $$;
 
+-- A receipt's posting, step by step: registramovcaja at the end runs
+-- them in this order.
+
+-- The receipt as the posting reads it, once: its lines (as sent, and as
+-- records in the receipt's order), the loans the teller's partial payment
+-- pays (exigepagoprestamo), the company's three switches (not its whole
+-- row), what the lines call for (how many loan payments, whether
+-- disbursements, other lines, credit-line withdrawals, or withdrawals
+-- from a balance or a contract's interest) and the teller's series, till
+-- and calculation date (fechacalculode), from the user's row. A user
+-- without parameters is refused (or is the installing superuser), and so
+-- is one without a series or till.
+create or replace function leerecibo(p_lineas text, out lineas jsonb, out renglones linearecibo[],
+                                     out parciales bigint[], out llevasabana boolean,
+                                     out devuelvereciprocidad boolean, out ordenavales integer,
+                                     out cuantos integer, out desembolsos boolean, out otras boolean,
+                                     out conlineas boolean, out conretiros boolean, out serie text,
+                                     out cuentacaja text, out calculo date)
+language plpgsql stable as $$
+declare
+  u parametros;
+begin
+  lineas := arreglojson(p_lineas, 'Las lineas del recibo');
+  select x.renglones, x.parciales, coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1,
+         coalesce(e.ordenaval, 0), x.cuantos, x.desembolsos, x.otras, x.conlineas, x.conretiros, r.usuarioid,
+         r.serieuser, r.cuentacaja, r.fechacalculo
+    into renglones, parciales, llevasabana, devuelvereciprocidad, ordenavales, cuantos, desembolsos, otras,
+         conlineas, conretiros, u.usuarioid, u.serieuser, u.cuentacaja, u.fechacalculo
+    from (select coalesce(array_agg(y order by y.orden), '{}') as renglones,
+                 coalesce(array_agg(y.prestamoid)
+                            filter (where y.tipo = '00'
+                                    and coalesce((lineas -> y.orden ->> 'parcial')::boolean, false)),
+                          '{}') as parciales,
+                 count(*) filter (where y.tipo = '00') as cuantos,
+                 coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
+                 coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
+                 coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
+                 coalesce(bool_or(y.haber > 0 and (t.aplicasaldo = 'S' or y.tipo = 'IA')), false) as conretiros
+            from lineasrecibo(lineas) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
+    left join empresa e on e.empresaid = 1
+    left join parametros r on r.usuarioid = session_user::text;
+  if u.usuarioid is null then
+    u := parametrosdelcajero();
+  end if;
+  calculo := coalesce(u.fechacalculo, current_date);
+  serie := u.serieuser;
+  cuentacaja := u.cuentacaja;
+  if btrim(coalesce(serie, '')) = '' or btrim(coalesce(cuentacaja, '')) = '' then
+    raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
+  end if;
+end;
+$$;
+
+-- The receipt's denomination tally, its pieces handed in or out, under
+-- the receipt's folio.
+create or replace function guardasabanarecibo(p_socioid bigint, p_serie text, p_folio bigint, p_sabana text)
+returns void
+language plpgsql as $$
+declare
+  r record;
+begin
+  for r in select * from jsonb_to_recordset(arreglojson(p_sabana, 'Las piezas de la sabana'))
+                      as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
+                           numcheque text, banco text, nocta text, referenciabanco text)
+            where s.cantidad > 0 loop
+    perform spisabana(r.denominacionid, p_socioid, p_serie, p_folio, to_char(current_date, 'DD/MM/YYYY'), r.valor,
+                      r.cantidad, coalesce(r.entradasalida, 0), r.numcheque, r.banco, r.nocta, r.referenciabanco,
+                      0);
+  end loop;
+end;
+$$;
+
+-- The receipt's loan payments, in its order, each with its voucher (the
+-- headers drawn, one a payment, in p_encabezados): checked against the
+-- loan's dues on the calculation date, posted, and its officer's discount
+-- used up. A payment that settles a loan gives back the reciprocity the
+-- loan held before it ("RG" out of it, "DV" into savings), lines the
+-- receipt's other lines then post; the loop walks the lines it started
+-- with. Adds each payment to the lines to store (movimientos, with its
+-- place in the receipt in ordenes) and its cash to neto.
+create or replace function posteapagosrecibo(p_serie text, p_folio bigint, p_cuentacaja text, p_calculo date,
+                                             p_devuelvereciprocidad boolean, p_encabezados bigint[],
+                                             inout lineas jsonb, inout renglones linearecibo[],
+                                             inout movimientos movimientocaja[], inout ordenes integer[],
+                                             inout neto numeric)
+language plpgsql as $$
+declare
+  l linearecibo;
+  pago record;
+  adeudo record;
+  reciprocidad numeric;
+  pagos integer := 0;
+  revisada boolean;
+begin
+  foreach l in array renglones loop
+    continue when l.tipo <> '00';
+    -- What the loan holds before the payment, read only where it is given back.
+    reciprocidad := case when coalesce(p_devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
+    select * into adeudo from calculopagoprestamo(l.prestamoid, p_calculo);
+    revisada := exigepagoprestamo(lineas, l, adeudo);
+    pagos := pagos + 1;
+    pago := posteapagocaja(p_serie, p_folio, p_cuentacaja, l, adeudo, p_encabezados[pagos], p_calculo);
+    revisada := usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
+    movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
+                                   l.bonificacion, l.autorizacion, l.capital, l.intnormal, l.intmoratorio,
+                                   l.iva)::movimientocaja;
+    ordenes := ordenes || l.orden;
+    neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
+    if reciprocidad > 0 then
+      if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
+        lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
+                                              jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+        renglones := renglones || array(select x from lineasrecibo(lineas) x where x.orden >= cardinality(renglones));
+      end if;
+    end if;
+  end loop;
+end;
+$$;
+
+-- The receipt's cash disbursements, in its order, in one voucher (its
+-- header drawn, p_poliza), each added to the lines to store and its cash
+-- taken out of neto.
+create or replace function posteadesembolsosrecibo(p_poliza bigint, p_cuentacaja text, p_ordenavales integer,
+                                                   p_renglones linearecibo[], inout movimientos movimientocaja[],
+                                                   inout ordenes integer[], inout neto numeric)
+language plpgsql as $$
+declare
+  l linearecibo;
+  caja bigint;
+  prestamo bigint;
+begin
+  foreach l in array p_renglones loop
+    continue when l.tipo <> 'RM';
+    caja := posteadesembolsocaja(p_poliza, p_cuentacaja, coalesce(p_ordenavales, 0), l);
+    prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
+    movimientos := movimientos || ('RM', p_poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
+                                   l.bonificacion, null, null, null, null, null)::movimientocaja;
+    ordenes := ordenes || l.orden;
+    neto := neto - l.haber;
+  end loop;
+end;
+$$;
+
+-- Every other line of the receipt, in its order, in one voucher: the
+-- header drawn for them (poliza), or one drawn here when only a settled
+-- loan's reciprocity calls for it. A loan's charge line pays its charge
+-- (abonacargoprestamo). Each is added to the lines to store and its cash
+-- to neto.
+create or replace function posteaotrasrecibo(p_serie text, p_cuentacaja text, p_renglones linearecibo[],
+                                             inout poliza bigint, inout movimientos movimientocaja[],
+                                             inout ordenes integer[], inout neto numeric)
+language plpgsql as $$
+declare
+  l linearecibo;
+  caja bigint;
+  revisada boolean;
+begin
+  foreach l in array p_renglones loop
+    continue when l.tipo in ('00', 'RM');
+    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+    caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
+                 else posteamovimientocaja(poliza, p_cuentacaja, l) end;
+    revisada := abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
+    movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
+                                   l.bonificacion, null, null, null, null, null)::movimientocaja;
+    ordenes := ordenes || l.orden;
+    neto := neto + l.debe - l.haber;
+  end loop;
+end;
+$$;
+
 -- Posts a receipt of the member on the session's series and cash account
 -- (its parameters row; never ones the caller names). Loan payments
 -- first, each with its voucher; then the cash disbursements in one
@@ -737,32 +908,13 @@ returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, 
 language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
-  llevasabana boolean;
-  devuelvereciprocidad boolean;
-  ordenavales integer;
-  u parametros;
+  recibo record;
   lineas jsonb;
-  capturadas integer;
   renglones linearecibo[];
-  -- The loans the teller's partial payment pays (exigepagoprestamo).
-  parciales bigint[];
-  l linearecibo;
   r record;
-  pago record;
-  adeudo record;
   poliza bigint;
-  caja bigint;
-  reciprocidad numeric;
-  prestamo bigint;
   encabezados bigint[] := '{}';
-  cuantos integer;
-  desembolsos boolean;
-  otras boolean;
-  conlineas boolean;
-  conretiros boolean;
-  pagos integer := 0;
   polizadesembolsos bigint;
-  polizaotras bigint;
   tocados bigint[];
   prestamosantes prestamos[];
   cuotasantes amortizaciones[];
@@ -773,46 +925,11 @@ declare
   revisada boolean;
   -- The receipt's cash; its twin is efectivorecibo, the quote's.
   neto numeric := 0;
-  -- The user's calculation date (fechacalculode), series and till, from
-  -- the user's row.
-  calculo date;
-  seriecajero text;
-  cuentacajero text;
 begin
   revisada := exigemodulo('0601', '030810', '0423');
-  lineas := arreglojson(p_lineas, 'Las lineas del recibo');
-  capturadas := jsonb_array_length(lineas);
-  -- The lines, the company's three switches (not its whole row), what the
-  -- lines call for and the teller's parameters, in one read.
-  select x.renglones, x.parciales, coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1,
-         coalesce(e.ordenaval, 0), x.cuantos, x.desembolsos, x.otras, x.conlineas, x.conretiros, r.usuarioid,
-         r.serieuser, r.cuentacaja, r.fechacalculo
-    into renglones, parciales, llevasabana, devuelvereciprocidad, ordenavales, cuantos, desembolsos, otras,
-         conlineas, conretiros, u.usuarioid, u.serieuser, u.cuentacaja, u.fechacalculo
-    from (select coalesce(array_agg(y order by y.orden), '{}') as renglones,
-                 coalesce(array_agg(y.prestamoid)
-                            filter (where y.tipo = '00'
-                                    and coalesce((lineas -> y.orden ->> 'parcial')::boolean, false)),
-                          '{}') as parciales,
-                 count(*) filter (where y.tipo = '00') as cuantos,
-                 coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
-                 coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
-                 coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
-                 coalesce(bool_or(y.haber > 0 and (t.aplicasaldo = 'S' or y.tipo = 'IA')), false) as conretiros
-            from lineasrecibo(lineas) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
-    left join empresa e on e.empresaid = 1
-    left join parametros r on r.usuarioid = session_user::text;
-  -- A user without parameters is refused there (or is the installing
-  -- superuser).
-  if u.usuarioid is null then
-    u := parametrosdelcajero();
-  end if;
-  calculo := coalesce(u.fechacalculo, current_date);
-  seriecajero := u.serieuser;
-  cuentacajero := u.cuentacaja;
-  if btrim(coalesce(seriecajero, '')) = '' or btrim(coalesce(cuentacajero, '')) = '' then
-    raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
-  end if;
+  select * into recibo from leerecibo(p_lineas);
+  lineas := recibo.lineas;
+  renglones := recibo.renglones;
   revisada := revisalineasrecibo(p_socioid, renglones);
   if p_clave is not null then
     folio := folioporclave(p_clave);
@@ -821,113 +938,68 @@ begin
       return;
     end if;
   end if;
-  renglones := cargosrecibo(renglones, parciales);
+  renglones := cargosrecibo(renglones, recibo.parciales);
   -- What does not hang on the receipt's loans is drawn before their locks,
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order
   -- the posting then fills them (each payment's, the disbursements', the
   -- rest's, in one run; the rest's is drawn later when only a settled
   -- loan's reciprocity needs it).
-  folio := siguientefoliocaja(seriecajero);
-  if cuantos + desembolsos::integer + otras::integer > 0 then
-    encabezados := polizasautomaticas(seriecajero, current_date, 'Poliza Aut. de caja',
+  folio := siguientefoliocaja(recibo.serie);
+  if recibo.cuantos + recibo.desembolsos::integer + recibo.otras::integer > 0 then
+    encabezados := polizasautomaticas(recibo.serie, current_date, 'Poliza Aut. de caja',
                                       extract(month from current_date)::integer,
-                                      cuantos + desembolsos::integer + otras::integer);
-    polizadesembolsos := case when desembolsos then encabezados[cuantos + 1] end;
-    polizaotras := case when otras then encabezados[cuantos + desembolsos::integer + 1] end;
+                                      recibo.cuantos + recibo.desembolsos::integer + recibo.otras::integer);
+    polizadesembolsos := case when recibo.desembolsos then encabezados[recibo.cuantos + 1] end;
+    poliza := case when recibo.otras then encabezados[recibo.cuantos + recibo.desembolsos::integer + 1] end;
   end if;
-  tocados := bloquearecibo(p_socioid, renglones, conlineas, conretiros);
+  tocados := bloquearecibo(p_socioid, renglones, recibo.conlineas, recibo.conretiros);
   select array(select p from prestamos p where p.prestamoid = any(tocados)),
          array(select a from amortizaciones a where a.prestamoid = any(tocados)),
          array(select b from autorizabonificacion b where b.prestamoid = any(tocados))
     into prestamosantes, cuotasantes, bonosantes;
-  if coalesce(llevasabana, false) then
-    for r in select * from jsonb_to_recordset(arreglojson(p_sabana, 'Las piezas de la sabana'))
-                        as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
-                             numcheque text, banco text, nocta text, referenciabanco text)
-              where s.cantidad > 0 loop
-      perform spisabana(r.denominacionid, p_socioid, seriecajero, folio, to_char(current_date, 'DD/MM/YYYY'), r.valor,
-                        r.cantidad, coalesce(r.entradasalida, 0), r.numcheque, r.banco, r.nocta, r.referenciabanco,
-                        0);
-    end loop;
+  if recibo.llevasabana then
+    perform guardasabanarecibo(p_socioid, recibo.serie, folio, p_sabana);
   end if;
-  if capturadas = 0 then
+  if jsonb_array_length(lineas) = 0 then
     if p_clave is not null then
-      insert into claveposteo (clave, serie, folio) values (p_clave, seriecajero, folio);
+      insert into claveposteo (clave, serie, folio) values (p_clave, recibo.serie, folio);
     end if;
     return next;
     return;
   end if;
 
-  -- The lines are walked in the receipt's order, as the array holds them;
-  -- the payments' loop walks the lines it started with.
-  foreach l in array renglones loop
-    continue when l.tipo <> '00';
-    -- What the loan holds before the payment, read only where it is given back.
-    reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
-    select * into adeudo from calculopagoprestamo(l.prestamoid, calculo);
-    revisada := exigepagoprestamo(lineas, l, adeudo);
-    pagos := pagos + 1;
-    pago := posteapagocaja(seriecajero, folio, cuentacajero, l, adeudo, encabezados[pagos], calculo);
-    revisada := usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
-    movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
-                                   l.bonificacion, l.autorizacion)::movimientocaja;
-    ordenes := ordenes || l.orden;
-    neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
-    if reciprocidad > 0 then
-      if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
-        lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
-                                              jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
-        renglones := renglones || array(select x from lineasrecibo(lineas) x where x.orden >= cardinality(renglones));
-      end if;
-    end if;
-  end loop;
-
+  select * into lineas, renglones, movimientos, ordenes, neto
+    from posteapagosrecibo(recibo.serie, folio, recibo.cuentacaja, recibo.calculo, recibo.devuelvereciprocidad,
+                           encabezados, lineas, renglones, movimientos, ordenes, neto);
   if polizadesembolsos is not null then
-    poliza := polizadesembolsos;
-    foreach l in array renglones loop
-      continue when l.tipo <> 'RM';
-      caja := posteadesembolsocaja(poliza, cuentacajero, coalesce(ordenavales, 0), l);
-      prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
-      movimientos := movimientos || ('RM', poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
-                                     l.bonificacion, null)::movimientocaja;
-      ordenes := ordenes || l.orden;
-      neto := neto - l.haber;
-    end loop;
+    select * into movimientos, ordenes, neto
+      from posteadesembolsosrecibo(polizadesembolsos, recibo.cuentacaja, recibo.ordenavales, renglones,
+                                   movimientos, ordenes, neto);
   end if;
-
-  poliza := polizaotras;
-  foreach l in array renglones loop
-    continue when l.tipo in ('00', 'RM');
-    poliza := coalesce(poliza, polizaautomatica(seriecajero, current_date, 'Poliza Aut. de caja'));
-    caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, cuentacajero, l)
-                 else posteamovimientocaja(poliza, cuentacajero, l) end;
-    revisada := abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
-    movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
-                                   l.bonificacion, null)::movimientocaja;
-    ordenes := ordenes || l.orden;
-    neto := neto + l.debe - l.haber;
-  end loop;
+  select * into poliza, movimientos, ordenes, neto
+    from posteaotrasrecibo(recibo.serie, recibo.cuentacaja, renglones, poliza, movimientos, ordenes, neto);
   -- Each voucher's balance is checked once, when the transaction commits
   -- (verificacuadre): the posting's vouchers balance by how they are built.
-  revisada := not desembolsos or exigeretenciones(renglones);
+  revisada := not recibo.desembolsos or exigeretenciones(renglones);
   -- Only a company that keeps tallies has them written with the receipt.
-  if coalesce(llevasabana, false) then
-    perform exigesabanacuadrada(seriecajero, folio, neto);
+  if recibo.llevasabana then
+    perform exigesabanacuadrada(recibo.serie, folio, neto);
   end if;
   -- Under the receipt's first voucher: its payments' and disbursements'
   -- run, or else the one of its other lines.
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
-  select seriecajero, folio, c.prestamoid, c.antes, c.huella, coalesce(encabezados[1], poliza)
+  select recibo.serie, folio, c.prestamoid, c.antes, c.huella, coalesce(encabezados[1], poliza)
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
   -- The receipt's lines in one statement, in the order posted; each is
   -- answered with what the teller's line asked for.
   for r in select x.ordinality as n, n.movicajaid
              from unnest(movimientos) with ordinality x
-             join insertamovicajas(p_socioid, seriecajero, folio, movimientos, p_clave) n on n.movipolizaid = x.movipolizaid
+             join insertamovicajas(p_socioid, recibo.serie, folio, movimientos, p_clave) n
+               on n.movipolizaid = x.movipolizaid
             order by x.ordinality loop
     renglon := renglones[ordenes[r.n] + 1];
-    orden := case when renglon.orden < capturadas then renglon.orden else -1 end;
+    orden := case when renglon.orden < jsonb_array_length(recibo.lineas) then renglon.orden else -1 end;
     movicajaid := r.movicajaid;
     polizaid := movimientos[r.n].polizaid;
     movipolizaid := movimientos[r.n].movipolizaid;

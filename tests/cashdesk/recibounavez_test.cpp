@@ -134,4 +134,26 @@ TEST_F(VentanaCajaTest, UnRechazoTrasLaEntregaMuestraLosSaldosDelServidor) {
   EXPECT_EQ(BaseDatosTest::consulta("select count(*) from movicaja where haber = 400"), "0");
 }
 
+// The same withdrawal when the other teller takes the balance before F8:
+// the quote refuses it, no cash changes hands, and the window shows the
+// balance the server holds (300.00, the withdrawal still captured on it),
+// not the 600.00 it read.
+TEST_F(VentanaCajaTest, UnRechazoAntesDelEfectivoMuestraLosSaldosDelServidor) {
+  cMovCaja previo = recibo({deposito("AI", 1000)});
+  previo.AddNew();
+  actuaComoCajero();
+  consulta("0001");
+  captura(MoviCaja_Window::ID_RETIRO, "AI", "400");
+  ASSERT_EQ(fila(ventana->tablaSaldos(), 0), (std::vector<std::string>{"Ahorro infantil", "600.00"}));
+  ejecutaAdmin(sqlf("select registramovcaja(%li, '[{\"tipo\":\"AI\",\"haber\":700}]', '[]')", socioId));
+  cajas();
+  respuestas.respondeSi();
+  manda(MoviCaja_Window::ID_TOTAL);
+  EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
+                            {"Error en Validación", "El retiro de 400.00 excede el saldo del socio en AI"}}));
+  EXPECT_EQ(fila(ventana->tablaSaldos(), 0), (std::vector<std::string>{"Ahorro infantil", "-100.00"}));
+  EXPECT_EQ(movcaja.Movimientos.count, 1);
+  EXPECT_EQ(BaseDatosTest::consulta("select count(*) from movicaja where haber = 400"), "0");
+}
+
 }  // namespace
