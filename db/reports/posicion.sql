@@ -136,8 +136,8 @@ language sql stable parallel safe as $$
                                   - greatest(c.hastacapital - c.importe, p_frente), 0) as capital,
                          least(c.intnormal, greatest(c.hastainteres - p_interes, 0)) as interes,
                          case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
-                           round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia)
-                                  - (h.dias - l.dias)) * p_tasamora / 3600000, 2)
+                           round(moratoriocapitaldias(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia)
+                                                       - (h.dias - l.dias)) * 0.01, p_tasamora), 2)
                          else 0 end as devengadomora,
                          greatest(c.fecha + p_traspaso + 1, p_entrega + 1) as vencidadesde,
                          case when u.tope > u.desde then
