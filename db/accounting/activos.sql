@@ -432,19 +432,22 @@ begin
     raise exception 'No hay depreciación % pendiente en %', case p_tipo when 'C' then 'contable' else 'fiscal' end,
       mes;
   end if;
-  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-  select poliza, l.cuenta, sum(l.debe), sum(l.haber),
-         format('Depreciacion %s %s', case p_tipo when 'C' then 'contable' else 'fiscal' end, mes)
-    from depreciacionmensual d
-    join activo x using (activoid)
-    join depreciacion t using (depreciacionid)
-    cross join lateral (values
-      (case p_tipo when 'C' then t.depre_ctagasto else t.depre_ctaordendeudora end, d.importe, 0::numeric, 1),
-      (case p_tipo when 'C' then t.depre_ctadepre else t.depre_ctaordenacreedora end, 0::numeric, d.importe, 2))
-      as l (cuenta, debe, haber, lado)
-   where d.polizaid = poliza and d.tipo = p_tipo
-   group by l.lado, l.cuenta
-   order by l.lado, l.cuenta;
+  perform lineaspolizaautomatica(poliza, array_agg(g.cuenta order by g.orden), array_agg(g.debe order by g.orden),
+                                 array_agg(g.haber order by g.orden),
+                                 array_agg(format('Depreciacion %s %s', case p_tipo when 'C' then 'contable'
+                                                                                    else 'fiscal' end, mes)),
+                                 null)
+     from (select l.cuenta, sum(l.debe) as debe, sum(l.haber) as haber,
+                  row_number() over (order by l.lado, l.cuenta) as orden
+             from depreciacionmensual d
+             join activo x using (activoid)
+             join depreciacion t using (depreciacionid)
+            cross join lateral (values
+              (case p_tipo when 'C' then t.depre_ctagasto else t.depre_ctaordendeudora end, d.importe, 0::numeric, 1),
+              (case p_tipo when 'C' then t.depre_ctadepre else t.depre_ctaordenacreedora end, 0::numeric, d.importe,
+               2)) as l (cuenta, debe, haber, lado)
+            where d.polizaid = poliza and d.tipo = p_tipo
+            group by l.lado, l.cuenta) g;
   return 1;
 end;
 $$;

@@ -172,11 +172,12 @@ begin
     from resultados r;
   if exists (select 1 from resultados) then
     poliza := polizaautomatica(serie, fecha, format('Cierre del ejercicio %s', anio), 13);
-    insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-    select poliza, r.cuentaid, greatest(-s.deudor, 0), greatest(s.deudor, 0), format('Cierre ejercicio %s', anio)
-      from resultados r
-      cross join lateral (select case when r.naturaleza = 'D' then r.saldo else -r.saldo end as deudor) s
-     order by r.cuentaid collate "C";
+    perform lineaspolizaautomatica(poliza, array_agg(r.cuentaid order by r.cuentaid collate "C"),
+                                   array_agg(greatest(-s.deudor, 0) order by r.cuentaid collate "C"),
+                                   array_agg(greatest(s.deudor, 0) order by r.cuentaid collate "C"),
+                                   array_agg(format('Cierre ejercicio %s', anio)), null)
+       from resultados r
+      cross join lateral (select case when r.naturaleza = 'D' then r.saldo else -r.saldo end as deudor) s;
     if resultado <> 0 then
       perform lineapolizaautomatica(poliza, cuenta.cuentaid, greatest(resultado, 0), greatest(-resultado, 0),
                                     format('Resultado ejercicio %s', anio));
@@ -242,13 +243,14 @@ begin
     raise exception 'No hay movimientos de otras sucursales en el periodo %/%', mes, anio;
   end if;
   poliza := polizaautomatica(seriedelusuario(), fecha, format('Consolidacion del periodo %s/%s', mes, anio));
-  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-  select poliza, l.cuentaid, l.debe, l.haber, format('Consolidacion %s/%s', mes, anio)
-    from (select c.cuentaid, sum(c.debe) as debe, sum(c.haber) as haber from consolidado c group by c.cuentaid) t
+  perform lineaspolizaautomatica(poliza, array_agg(l.cuentaid order by l.lado, l.cuentaid collate "C"),
+                                 array_agg(l.debe order by l.lado, l.cuentaid collate "C"),
+                                 array_agg(l.haber order by l.lado, l.cuentaid collate "C"),
+                                 array_agg(format('Consolidacion %s/%s', mes, anio)), null)
+     from (select c.cuentaid, sum(c.debe) as debe, sum(c.haber) as haber from consolidado c group by c.cuentaid) t
     cross join lateral (values (t.cuentaid, t.debe, 0::numeric, 1), (t.cuentaid, 0::numeric, t.haber, 2))
       as l (cuentaid, debe, haber, lado)
-   where l.debe <> 0 or l.haber <> 0
-   order by l.lado, l.cuentaid collate "C";
+    where l.debe <> 0 or l.haber <> 0;
   drop table consolidado;
   insert into consolidacion (ejercicio, periodo, polizaid) values (anio, mes, poliza);
   return 1;

@@ -137,6 +137,7 @@ declare
   final constant date := textoafecha(p_final);
   sin_cuenta text;
   poliza bigint;
+  lineas bigint[];
 begin
   if inicial is null or final is null then
     raise exception 'No ha especificado la fecha inicial y la final';
@@ -182,20 +183,23 @@ begin
     raise exception 'No hay intereses por devengar al %', to_char(final, 'DD/MM/YYYY');
   end if;
   poliza := polizaautomatica(seriedelusuario(), final, format('%s al %s', p_concepto, to_char(final, 'DD/MM/YYYY')));
-  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-  select poliza, l.cuenta, sum(l.debe), sum(l.haber), left(p_concepto, 29)
-    from nuevodevengo n
-    cross join lateral (values (n.cuentadebe, n.posteado, 0::numeric, 1), (n.cuentahaber, 0::numeric, n.posteado, 2))
-      as l (cuenta, debe, haber, lado)
-   where (p_abona or l.lado = 1) and n.posteado > 0
-   group by l.lado, l.cuenta
-   order by l.lado, l.cuenta collate "C";
-  if not found then
-    insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
-    select poliza, n.cuentadebe, l.debe, l.haber, left(p_concepto, 29)
-      from (select n.cuentadebe, sum(n.interes) as interes from nuevodevengo n group by n.cuentadebe) n
-     cross join lateral (values (n.interes, 0::numeric, 1), (0::numeric, n.interes, 2)) as l (debe, haber, lado)
-     order by n.cuentadebe collate "C", l.lado;
+  select lineaspolizaautomatica(poliza, array_agg(g.cuenta order by g.orden), array_agg(g.debe order by g.orden),
+                                array_agg(g.haber order by g.orden), array_agg(p_concepto), null)
+    into lineas
+    from (select l.cuenta, sum(l.debe) as debe, sum(l.haber) as haber,
+                 row_number() over (order by l.lado, l.cuenta collate "C") as orden
+            from nuevodevengo n
+           cross join lateral (values (n.cuentadebe, n.posteado, 0::numeric, 1),
+                                      (n.cuentahaber, 0::numeric, n.posteado, 2)) as l (cuenta, debe, haber, lado)
+           where (p_abona or l.lado = 1) and n.posteado > 0
+           group by l.lado, l.cuenta) g;
+  if lineas is null then
+    perform lineaspolizaautomatica(poliza, array_agg(n.cuentadebe order by n.cuentadebe collate "C", l.lado),
+                                   array_agg(l.debe order by n.cuentadebe collate "C", l.lado),
+                                   array_agg(l.haber order by n.cuentadebe collate "C", l.lado),
+                                   array_agg(p_concepto), null)
+       from (select n.cuentadebe, sum(n.interes) as interes from nuevodevengo n group by n.cuentadebe) n
+      cross join lateral (values (n.interes, 0::numeric, 1), (0::numeric, n.interes, 2)) as l (debe, haber, lado);
   end if;
   insert into devengo (tipo, origenid, desde, hasta, saldo, tasa, interes, polizaid)
   select p_tipo, n.origenid, n.desde, n.hasta, n.saldo, n.tasa, n.interes, poliza from nuevodevengo n;

@@ -494,8 +494,9 @@ $$;
 
 -- Several lines of an automatic voucher in one statement, as
 -- lineapolizaautomatica writes each, given as arrays of one entry per line
--- (a loan of 0 or null is none), written in the order given. Answers their
--- ids in that order.
+-- (a loan of 0 or null is none, a null array no loans at all), written in
+-- the order given. Answers their ids in that order. Every posting writes its
+-- lines through it, lineapolizaautomatica or lineaspolizasautomaticas.
 create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas text[], p_debes numeric[],
                                                   p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
 returns bigint[]

@@ -1,17 +1,29 @@
 -- What a loan owes on a day, and how a payment reduces it.
 
--- Arrears of one instalment on a date past its due date. They accrue day by
--- day on the capital pending that day: the sum, over each stretch between
--- capital payments, of capital pending x days x arrears rate / 36000. The
--- stretches before the last capital payment are kept at full precision in
--- moratoriodevengado; the open one runs from moratoriodesde (the due date
--- while no capital was paid late) to the date. The sum is rounded to cents
--- once, less the arrears already paid, never below 0.
+-- Rule: arrears accrue day by day on the capital past due each day, at the
+-- arrears rate (a yearly percentage over a 360-day year): capital-days (the
+-- capital owed each day, added up over the days) x rate / 36000, at full
+-- precision; what is owed is rounded to cents once, at the end. Every
+-- figure of arrears (an instalment's, a payment's stretch, the dated
+-- positions, a PROCAMPO pay-off) is worked by it; moratoriocentavos below
+-- is the same rule in whole cents. Plain SQL, so the planner writes it
+-- into its callers.
+create or replace function moratoriocapitaldias(p_capitaldias numeric, p_tasa numeric) returns numeric
+language sql immutable parallel safe as $$
+  select p_capitaldias * p_tasa / 36000;
+$$;
+
+-- Arrears of one instalment on a date past its due date, on the capital
+-- pending each day: the stretches before the last capital payment are kept
+-- at full precision in moratoriodevengado; the open one runs from
+-- moratoriodesde (the due date while no capital was paid late) to the date.
+-- The sum is rounded to cents once, less the arrears already paid, never
+-- below 0.
 create or replace function moratoriocuota(p_pendiente numeric, p_devengado numeric, p_desde date, p_fecha date,
                                           p_tasa numeric, p_pagado numeric) returns numeric
 language sql immutable parallel safe as $$
-  select greatest(round(p_devengado + p_pendiente * greatest(p_fecha - p_desde, 0) * p_tasa / 36000, 2) - p_pagado,
-                  0);
+  select greatest(round(p_devengado + moratoriocapitaldias(p_pendiente * greatest(p_fecha - p_desde, 0), p_tasa), 2)
+                  - p_pagado, 0);
 $$;
 
 -- Rule: an instalment carries its loan's type, arrears rate and whether
@@ -85,9 +97,10 @@ create trigger tipoprestamo_cuotas after update of aplicaivaprestamo on tipopres
   for each row when (new.aplicaivaprestamo is distinct from old.aplicaivaprestamo)
   execute function copiaivatipoencuotas();
 
--- The same arrears in cents over integers, when nothing accrued before the
--- open stretch: the instalment's moratoriobase (capital pending in cents x
--- rate x 10,000) x days / 360,000,000, rounded half up. One product, which
+-- The arrears rule (moratoriocapitaldias) in cents over integers, when
+-- nothing accrued before the open stretch: the instalment's moratoriobase
+-- (capital pending in cents x rate x 10,000) x days / 360,000,000, rounded
+-- half up. One product, which
 -- stays under 2^63 while the base is under 2^48 and the days under 2^15
 -- (the caller checks; larger ones take moratoriocuota): each argument read
 -- once, the planner writes the formula into the caller whatever the days'
@@ -384,8 +397,8 @@ begin
     update amortizaciones a
        set moratoriodevengado = a.moratoriodevengado
              + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
-                    then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
-                         * p.tasa_moratoria / 36000
+                    then moratoriocapitaldias((a.importeamortizacion - a.abonopagado)
+                                              * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago)), p.tasa_moratoria)
                     else 0 end,
            moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
                                  else a.moratoriodesde end,

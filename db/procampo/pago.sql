@@ -67,7 +67,7 @@ begin
 
   if p.fecha_vencimiento is not null and fecha > p.fecha_vencimiento then
     dias := fecha - p.fecha_vencimiento;
-    moratorio := round(p.saldoprestamo * p.tasa_moratoria * dias / 36000, 2);
+    moratorio := round(moratoriocapitaldias(p.saldoprestamo * dias, p.tasa_moratoria), 2);
     iva := round(moratorio * tasaivaprestamo(p.tipoprestamoid), 2);
   end if;
   total := p.saldoprestamo + moratorio + iva;

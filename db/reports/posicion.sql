@@ -94,15 +94,15 @@ create or replace function moracuota(p_desde bigint, p_tope bigint, p_vence date
                                      p_dias bigint[], p_fecha date, p_tasa numeric)
 returns numeric
 language sql immutable parallel safe as $$
-  select round(((p_tope - p_desde) * (least(p_dial, p_dia) - p_vence)
+  select round(moratoriocapitaldias(((p_tope - p_desde) * (least(p_dial, p_dia) - p_vence)
                 + p_tope * (least(p_diah, p_dia) - least(p_dial, p_dia))
                 - (case when p_diah <= p_dia then p_diash
                         else (p_dia - p_fecha) * coalesce(p_frentes[coalesce(width_bucket(p_dia, p_fechas), 0)], 0)
                              - coalesce(p_dias[coalesce(width_bucket(p_dia, p_fechas), 0)], 0) end
                    - case when p_dial <= p_dia then p_diasl
                           else (p_dia - p_fecha) * coalesce(p_frentes[coalesce(width_bucket(p_dia, p_fechas), 0)], 0)
-                               - coalesce(p_dias[coalesce(width_bucket(p_dia, p_fechas), 0)], 0) end))
-               * p_tasa / 3600000, 2);
+                               - coalesce(p_dias[coalesce(width_bucket(p_dia, p_fechas), 0)], 0) end)) * 0.01,
+                                   p_tasa), 2);
 $$;
 
 -- What a loan behind owes on p_fecha of its instalments due, followed one
