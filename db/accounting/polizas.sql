@@ -501,8 +501,9 @@ create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas t
                                                   p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
 returns bigint[]
 language sql as $$
-  select lineaspolizasautomaticas(array_fill(p_polizaid, array[cardinality(p_cuentas)]), p_cuentas, p_debes,
-                                  p_haberes, p_descripciones, p_prestamos);
+  -- A posting with no lines sends null arrays (array_agg of no rows).
+  select lineaspolizasautomaticas(array_fill(p_polizaid, array[coalesce(cardinality(p_cuentas), 0)]), p_cuentas,
+                                  p_debes, p_haberes, p_descripciones, p_prestamos);
 $$;
 
 -- An automatic voucher posted by the programs in one call: the number
