@@ -202,8 +202,11 @@ TEST_F(Ventanilla, UnContratoConMovimientosNoCambiaNiSeBorra) {
 // What a loan withholds when paid out, and the member's credit line: a
 // loan or member the server does not know is a clear error.
 TEST_F(Ventanilla, LoQueNoExisteEsUnError) {
-  const long prestamo = otorgaPrestamoEn(2025);
-  ejecuta(sqlf("update prestamos set ahorrocompromiso = 500 where prestamoid = %li", prestamo));
+  // Granted with 500.00 of savings committed, as the loan window stores it.
+  const long prestamo = std::stol(valor(
+      sqlf("select spiprestamos('PR00000001',10000,10000,12,'2025-01-01','2026-01-01','F',24,36,%li,0,1,1,"
+           "'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,500,0)",
+           socioId)));
   EXPECT_EQ(ahorroApertura(prestamo).sql(), "500.00");
   EXPECT_EQ(errorDe([prestamo] { ahorroApertura(prestamo + 1); }),
             "El servidor no devolvió el ahorro del préstamo");
