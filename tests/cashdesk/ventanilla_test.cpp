@@ -121,7 +121,9 @@ TEST_F(Ventanilla, UnContratoConMovimientosNoCambiaNiSeBorra) {
   contrato.Find();
   contrato.setTasaContrato(10);
   contrato.Update();
-  mueveContrato(id, 100, "2025-01-01");
+  cMoviCaja deposito100 = deposito("AH", 100);
+  deposito100.setContratoID(id);
+  registraRecibo({deposito100});
   const std::string antes = valor("select c::text from contrato c");
   const std::string mensaje =
       "El contrato 1 ya tiene movimientos: use un retiro en caja y abra otro contrato";
