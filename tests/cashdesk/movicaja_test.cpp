@@ -8,7 +8,9 @@
 
 #include "cajabd.h"
 #include "cashdesk/sabana.h"
+#include "foundation/date.h"
 #include "foundation/lista.h"
+#include "loans/pagoprestamo.h"
 
 namespace {
 
@@ -113,6 +115,27 @@ TEST_F(LineaCaja, ElSiguienteFolioNoSeConsume) {
   EXPECT_EQ(l.NextReferencia("CA"), 1);
   EXPECT_EQ(l.NextReferencia("CA"), 1);
   EXPECT_EQ(cuenta("foliocaja"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A payment's row, as the counter stores it, reads back whole: instalment
+// 1 of a loan paid out at the counter (745.60 of capital, 200.00 of
+// interest, 32.00 of VAT) paid on its due date, 01/02/2025.
+TEST_F(LineaCaja, ElPagoDeUnPrestamoSeLee) {
+  const long id = otorgaYEntregaEn(2025);
+  diaDeCalculo("2025-02-01");
+  const long folio = registraRecibo({pago(id, 745.60, 200, 0, 32)});
+  cPagoPrestamo leido;
+  leido.setPagoPrestamoID(std::stol(valor("select max(pagoprestamoid) from pagoprestamo")));
+  leido.Find();
+  EXPECT_FALSE(leido.IsNew());
+  EXPECT_EQ(leido.getPrestamoID(), id);
+  EXPECT_EQ(std::string(leido.getReferenciaPagoPrestamo()), std::to_string(folio));
+  EXPECT_EQ(leido.getCapitalPagoPrestamo().sql(), "745.60");
+  EXPECT_EQ(leido.getFechaPago(), date("2025-02-01"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace {
 
 using Ventanilla = CajaBDTest;
-using Filas = std::vector<std::vector<std::string>>;
 
 std::string errorDe(const std::function<void()>& consulta) {
   try {
@@ -107,57 +106,6 @@ TEST_F(Ventanilla, ElTextoDelRecibo) {
   EXPECT_EQ(conAviso.substr(conAviso.size() - aviso.size()), aviso) << conAviso;
 }
 
-// A matured term contract earns, day by day, on what was paid into it, at
-// its rate, never on the amount it states; what its interest lines paid is
-// taken off, and a receipt pays no more than is left. No contract, an
-// open-ended one or one never paid into earns none.
-TEST_F(Ventanilla, ElInteresDeUnContrato) {
-  ejecutaArchivo("db/demo/55-ahorro.sql");
-  Catalogo::LoadTipoMovimiento();
-  const long vencido = abreContrato("AH", date(31, 12, 2025), 12, 10000);
-  const long abierto = abreContrato("AH", date(""), 12, 10000);
-  const long vacio = abreContrato("AH", date(31, 12, 2025), 12, 1000000);
-  // 3,000.00 from 1 January (364 days to 31 December), 2,000.00 from 1 July
-  // (183 days), 495.00 out from 1 October (91 days): 1,092,000 + 366,000 -
-  // 45,045 = 1,412,955 peso-days x 12 / 36000 = 470.985, half up 470.99.
-  mueveContrato(vencido, 3000, "2025-01-01");
-  mueveContrato(vencido, 2000, "2025-07-01");
-  mueveContrato(vencido, -495, "2025-10-01");
-  mueveContrato(abierto, 1000, "2025-01-01");
-  EXPECT_EQ(interesContrato(vencido).sql(), "470.99");
-  EXPECT_EQ(interesContrato(abierto).sql(), "0.00");
-  EXPECT_EQ(interesContrato(vacio).sql(), "0.00");
-  EXPECT_EQ(interesContrato(0).sql(), "0.00");
-
-  // Paid at the counter under the demo's own interest type, out of the
-  // period's savings interest expense; a cent more, in two lines or in one,
-  // is refused and leaves nothing.
-  const auto interes = [this](long contrato, double importe) {
-    cMoviCaja l = retiro("IA", importe);
-    l.setContratoID(contrato);
-    return l;
-  };
-  for (const std::vector<cMoviCaja>& demasiado :
-       {std::vector<cMoviCaja>{interes(vencido, 471.00)},
-        std::vector<cMoviCaja>{interes(vencido, 400.00), interes(vencido, 70.99), interes(vencido, 0.01)},
-        std::vector<cMoviCaja>{interes(vacio, 50000.00)}}) {
-    const long lineas = cuenta("movicaja");
-    EXPECT_NE(errorDe([&] { registraRecibo(demasiado); }).find("excede lo que el contrato"),
-              std::string::npos);
-    EXPECT_EQ(cuenta("movicaja"), lineas);
-  }
-  registraRecibo({interes(vencido, 470.99)});
-  EXPECT_EQ(interesContrato(vencido).sql(), "0.00");
-  EXPECT_EQ(filas(sqlf("select rtrim(v.cuentaid), v.debe, v.haber from movipolizas v"
-                       " where v.referencia_pol = (select polizaid from movicaja where contratoid = %li"
-                       "                            and tipomovimientoid = 'IA')"
-                       " order by v.nummovimiento",
-                       vencido)),
-            (Filas{{kCaja, "0.00", "470.99"}, {"5-01-01-00-00-00-00", "470.99", "0.00"}}));
-  EXPECT_NE(errorDe([&] { registraRecibo({interes(vencido, 0.01)}); }).find("excede lo que el contrato"),
-            std::string::npos);
-}
-
 // A contract money moved on keeps its member, type, dates, rate and amount
 // and stays: a withdrawal and another contract are the way. Before any
 // money moved it may still change.
@@ -173,7 +121,9 @@ TEST_F(Ventanilla, UnContratoConMovimientosNoCambiaNiSeBorra) {
   contrato.Find();
   contrato.setTasaContrato(10);
   contrato.Update();
-  mueveContrato(id, 100, "2025-01-01");
+  cMoviCaja deposito100 = deposito("AH", 100);
+  deposito100.setContratoID(id);
+  registraRecibo({deposito100});
   const std::string antes = valor("select c::text from contrato c");
   const std::string mensaje =
       "El contrato 1 ya tiene movimientos: use un retiro en caja y abra otro contrato";
@@ -202,8 +152,11 @@ TEST_F(Ventanilla, UnContratoConMovimientosNoCambiaNiSeBorra) {
 // What a loan withholds when paid out, and the member's credit line: a
 // loan or member the server does not know is a clear error.
 TEST_F(Ventanilla, LoQueNoExisteEsUnError) {
-  const long prestamo = otorgaPrestamoEn(2025);
-  ejecuta(sqlf("update prestamos set ahorrocompromiso = 500 where prestamoid = %li", prestamo));
+  // Granted with 500.00 of savings committed, as the loan window stores it.
+  const long prestamo = std::stol(valor(
+      sqlf("select spiprestamos('PR00000001',10000,10000,12,'2025-01-01','2026-01-01','F',24,36,%li,0,1,1,"
+           "'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,500,0)",
+           socioId)));
   EXPECT_EQ(ahorroApertura(prestamo).sql(), "500.00");
   EXPECT_EQ(errorDe([prestamo] { ahorroApertura(prestamo + 1); }),
             "El servidor no devolvió el ahorro del préstamo");

@@ -12,7 +12,6 @@
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
-#include "loans/pagoprestamo.h"
 #include "loans/prestamobd.h"
 #include "support/traza.h"
 
@@ -446,26 +445,6 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
             "El prestamo PR00000001 ya tiene pagos: su tabla de amortizaciones no puede cambiar");
   EXPECT_EQ(valor(sqlf("select numero_de_amor from prestamos where prestamoid = %li", id)), "12");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9500.00");
-}
-
-// A payment's row, as a posting stores it, reads back whole.
-TEST_F(Prestamos, ElPagoDeUnPrestamoSeLee) {
-  const long id = otorgaPrestamo();
-  ejecuta(
-      sqlf("insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, "
-           "tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, "
-           "otrospagoprestamo, "
-           "ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior) values "
-           "(5, %li, 'R1', 'A1', 'C', 745.60, 10.05, 0, 0, 1.61, 0.24, 0.36, '2027-02-01', '2027-01-01')",
-           id));
-  cPagoPrestamo leido;
-  leido.setPagoPrestamoID(std::stol(valor("select max(pagoprestamoid) from pagoprestamo")));
-  leido.Find();
-  EXPECT_FALSE(leido.IsNew());
-  EXPECT_EQ(leido.getPrestamoID(), id);
-  EXPECT_STREQ(leido.getReferenciaPagoPrestamo(), "R1");
-  EXPECT_EQ(leido.getCapitalPagoPrestamo().sql(), "745.60");
-  EXPECT_EQ(leido.getFechaPago(), date("2027-02-01"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accounting/catalogo_cuentas.h"
@@ -131,6 +132,32 @@ protected:
     }
     ejecutaAdmin(std::string("set search_path to ") + esquema() + ", public");
     return clave;
+  }
+
+  // The year's opening balances of the chart as the chart window sets them
+  // (spucatalogo_ctas), by the program's role: the accounts given at their
+  // amounts, every other at 0, and each account's grouping digit the
+  // expression given over the account (c) when not empty. With destino
+  // "norte." the other branch's chart, by its owner.
+  void saldosIniciales(std::initializer_list<std::pair<const char*, const char*>> saldos,
+                       const std::string& digito = "", const std::string& destino = "") {
+    std::string saldo = "0";
+    for (const auto& [cuenta, monto] : saldos)
+      saldo = "case c.cuentaid when '" + std::string(cuenta) + "' then " + monto + " else " + saldo + " end";
+    const std::string agrupador = digito.empty() ? "c.digito_agrupador" : digito;
+    const std::string fija =
+        "select count(spucatalogo_ctas(c.cuentaid, c.cat_cuentaid, c.identificacion, c.cuentanombre, "
+        "c.tipo_cta,"
+        " c.estado_cta, null, null, c.naturaleza, " +
+        agrupador + ", " + saldo + ", c.cargos_acum_ejer, c.abonos_acum_ejer)) from " + destino +
+        "catalogo_ctas c where c.saldo_inic_ejer <> " + saldo + " or c.digito_agrupador <> " + agrupador;
+    if (destino.empty()) {
+      EXPECT_EQ(error(fija), "");
+      return;
+    }
+    ejecutaAdmin("set search_path to " + destino.substr(0, destino.size() - 1) + ", public");
+    EXPECT_EQ(errorDelDueno(fija), "");
+    ejecutaAdmin(std::string("set search_path to ") + esquema() + ", public");
   }
 
   // Runs a command that prints on the printer chosen, choosing a file of

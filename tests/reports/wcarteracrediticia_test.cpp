@@ -30,18 +30,17 @@ protected:
         "  plazomaximo, avalesminimos, clavefinalidad, diastraspasoavencida) values"
         "  ('T2', 'Reestructurado', 100, 50000, 1, 396, 0, 'CON', 90);"
         "update socio set clavesocioint = '123';"
-        "update sujeto set nombre = 'Juan \"Chato\"' where nombre = 'Juan';"
-        "insert into catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza, "
-        "saldo_inic_ejer)"
-        "  values ('1-06-  -  -  -  -  ', '0', 'Estimacion preventiva', 'A', 'A', 1200);");
+        "update sujeto set nombre = 'Juan \"Chato\"' where nombre = 'Juan';");
+    // The reserve account as the chart window adds it, with its opening
+    // balance.
+    ASSERT_EQ(
+        error("select spicatalogo_ctas('1-06-  -  -  -  -  ', '', '0', 'Estimacion preventiva', 'A', '',"
+              " null, null, 'A', 0, 1200, 0, 0)"),
+        "");
     const long id = std::stol(valor(sqlf(
-        "select spiprestamos('ABC',1000,1000,1,'2025-01-01','2025-03-22','T2',24,36,%li,0,1,1,'2025-03-22',"
-        "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
+        "select spiprestamos('ABC',1000,1000,1,'2025-01-01','2025-03-22','T2',24,36,%li,80,0,0,'2025-03-22',"
+        "'HIP',1500,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
         socioId)));
-    ejecuta(
-        sqlf("update prestamos set dias_de_cobro = 80, clavegarantia = 'HIP', monto_garantia = 1500 "
-             "where prestamoid = %li;",
-             id));
     ejecuta(sqlPrecorte(sqlf(
         R"({"ejercicio": 2025, "periodo": 6, "prestamoid": %li, "fechacierre": "2025-06-30", "diasvencidos": 100,
             "diastraspasoavencida": 90, "porcentajeaplicado": 1, "saldoprestamo": 1000, "reservacalculada": 500,
@@ -125,8 +124,11 @@ TEST_F(CarteraCrediticiaTest, LasReservasEscaladasSeRedondeanAlCentavo) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.saldoReserva);
-    ejecuta(sqlf("update catalogo_ctas set saldo_inic_ejer = %s where cuentaid = '1-06-  -  -  -  -  '",
-                 caso.saldoReserva));
+    ASSERT_EQ(error(sqlf("select spucatalogo_ctas(cuentaid, cat_cuentaid, identificacion, cuentanombre,"
+                         " tipo_cta, estado_cta, null, null, naturaleza, digito_agrupador, %s, 0, 0)"
+                         " from catalogo_ctas where cuentaid = '1-06-  -  -  -  -  '",
+                         caso.saldoReserva)),
+              "");
     const std::vector<std::string> archivo = genera("30/06/2025");
     ASSERT_EQ(archivo.size(), 3u);
     const std::vector<std::string> fila = camposCsv(archivo[1]);

@@ -17,8 +17,7 @@ protected:
   void SetUp() override {
     ReporteContableTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("update catalogo_ctas set saldo_inic_ejer = case cuentaid when '" + std::string(ctas::caja) +
-            "' then 1000 when '" + ctas::ahorro + "' then 2000 else 0 end");
+    saldosIniciales({{ctas::caja, "1000"}, {ctas::ahorro, "2000"}});
     poliza("2025-03-05", 'D', "A1",
            {{ctas::caja, 500, 0}, {ctas::ahorro, 0, 400}, {ctas::intereses, 0, 100}});
     poliza("2025-03-10", 'D', "A1", {{ctas::bancos, 200, 0}, {ctas::caja, 0, 200}});

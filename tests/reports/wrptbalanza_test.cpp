@@ -20,10 +20,8 @@ protected:
   void SetUp() override {
     ReporteContableTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("update catalogo_ctas set saldo_inic_ejer = case cuentaid when '" + std::string(ctas::caja) +
-            "' then 1000 when '" + ctas::ahorro +
-            "' then 2000 else 0 end,"
-            " digito_agrupador = cardinality(array_remove(string_to_array(rtrim(cuentaid), '-'), '00')) - 1");
+    saldosIniciales({{ctas::caja, "1000"}, {ctas::ahorro, "2000"}},
+                    "cardinality(array_remove(string_to_array(rtrim(c.cuentaid), '-'), '00')) - 1");
     directorio(false);
     poliza("2025-03-05", 'D', "A1",
            {{ctas::caja, 500, 0}, {ctas::ahorro, 0, 400}, {ctas::intereses, 0, 100}});

@@ -17,14 +17,16 @@ protected:
   }
 };
 
-// Every account with its balances, read again at each run, a negative
-// balance with its sign; the listing ends with an empty line.
+// Every account with its balances, read again at each run (one opened
+// meanwhile through the bank accounts' operation), a negative balance
+// with its sign; the listing ends with an empty line.
 TEST_F(RptBancoTest, ListaCadaCuentaConSusSaldos) {
   previsualiza(RptBanco_Window::ID_PREVIEW);
   EXPECT_EQ(lineaCon("reporte.txt", "1500"), "");
-  ejecuta(
-      "insert into banco (no_cuenta, cuentaid, banco, saldo_inicial, saldo_pen, serie) values "
-      "('0651234987', '1-01-02-01-00-00-00', 'Banco Bilbao Vizcaya Arge', 1500, -25.5, 'CH')");
+  ASSERT_EQ(
+      error("select spibanco('0651234987', 'Banco Bilbao Vizcaya Arge', '2025-01-01', 1500, 1500, -25.5,"
+            " '1-01-02-01-00-00-00', 'CH', 1)"),
+      "");
   previsualiza(RptBanco_Window::ID_PREVIEW);
   EXPECT_EQ(lineaCon("reporte.txt", "0651234987"),
             "0651234987       Banco Bilbao Vizcaya Arge 1500.000000 1500.000000 -25.500000");

@@ -18,8 +18,7 @@ protected:
   void SetUp() override {
     ReporteContableTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("update catalogo_ctas set saldo_inic_ejer = case cuentaid when '" + std::string(ctas::caja) +
-            "' then 570 when '" + ctas::ahorro + "' then 2000 else 0 end");
+    saldosIniciales({{ctas::caja, "570"}, {ctas::ahorro, "2000"}});
     poliza("2025-01-10", 'D', "A1", {{ctas::bancos, 70, 0}, {ctas::caja, 0, 70}});
     poliza("2025-03-05", 'D', "A1", {{ctas::caja, 100, 0}, {ctas::ahorro, 0, 100}});
     poliza("2025-03-06", 'D', "A1", {{ctas::ahorro, 40, 0}, {ctas::caja, 0, 40}});

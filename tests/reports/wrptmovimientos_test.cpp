@@ -18,10 +18,9 @@ protected:
   void SetUp() override {
     ReporteContableTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("update catalogo_ctas set saldo_inic_ejer = case cuentaid when '" + std::string(ctas::caja) +
-            "' then 1000 else 0 end");
+    saldosIniciales({{ctas::caja, "1000"}});
     directorio(true);
-    ejecuta("update norte.catalogo_ctas set saldo_inic_ejer = 0");
+    saldosIniciales({}, "", "norte.");
     poliza("2025-02-10", 'D', "A1", {{ctas::caja, 100, 0, "Deposito febrero"}, {ctas::ahorro, 0, 100}});
     poliza("2025-03-05", 'D', "A1", {{ctas::caja, 500, 0, "Deposito marzo"}, {ctas::ahorro, 0, 500}});
     poliza("2025-03-10", 'D', "A1", {{ctas::bancos, 200, 0}, {ctas::caja, 0, 200, "Retiro marzo"}});

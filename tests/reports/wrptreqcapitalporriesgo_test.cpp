@@ -54,10 +54,11 @@ TEST(ColumnaCuatroDecimales, RedondeaUnaVezYSinSeparadores) {
 // 500.00. Net capital is the contributions 2,000.00 plus income 300.00
 // less expenses 100.00; 2,200.00 / 10,200.00 = 21.5686 %.
 TEST_F(RptReqCapitalPorRiesgoTest, RequerimientoDesdeLosSaldos) {
-  ejecuta(
-      "update catalogo_ctas set saldo_inic_ejer = case cuentaid when '1-01-01-01-00-00-00' then 1000 "
-      "when '1-03-02-01-00-00-00' then 10000 when '1-02-01-01-00-00-00' then 500 "
-      "when '3-01-01-00-00-00-00' then 2000 when '1-05-01-00-00-00-00' then 400 else 0 end");
+  saldosIniciales({{"1-01-01-01-00-00-00", "1000"},
+                   {"1-03-02-01-00-00-00", "10000"},
+                   {"1-02-01-01-00-00-00", "500"},
+                   {"3-01-01-00-00-00-00", "2000"},
+                   {"1-05-01-00-00-00-00", "400"}});
   poliza("2025-03-05", 'I', "A1", {{ctas::caja, 300, 0}, {ctas::intereses, 0, 300}});
   poliza("2025-03-06", 'E', "A1", {{"5-02-00-00-00-00-00", 100, 0}, {ctas::caja, 0, 100}});
   EXPECT_EQ(filas("select monto::text, coalesce(indicador::text, '') from r21('31/03/2025', 'N')"),
@@ -79,10 +80,11 @@ TEST_F(RptReqCapitalPorRiesgoTest, RequerimientoDesdeLosSaldos) {
 // 500.00 / 5 = 12,549.50 and 2,000.00 - 150.50 = 1,849.50, half a unit
 // each, printed as 12,550 and 1,850.
 TEST_F(RptReqCapitalPorRiesgoTest, AlPasadoYHoyComoLosSaldosDeLosComprobantes) {
-  ejecuta(
-      "update catalogo_ctas set saldo_inic_ejer = case cuentaid when '1-01-01-01-00-00-00' then 1000 "
-      "when '1-03-02-01-00-00-00' then 10000 when '1-02-01-01-00-00-00' then 500 "
-      "when '3-01-01-00-00-00-00' then 2000 when '1-05-01-00-00-00-00' then 400 else 0 end");
+  saldosIniciales({{"1-01-01-01-00-00-00", "1000"},
+                   {"1-03-02-01-00-00-00", "10000"},
+                   {"1-02-01-01-00-00-00", "500"},
+                   {"3-01-01-00-00-00-00", "2000"},
+                   {"1-05-01-00-00-00-00", "400"}});
   poliza("2025-03-05", 'I', "A1", {{ctas::caja, 300, 0}, {ctas::intereses, 0, 300}});
   poliza("2025-03-06", 'E', "A1", {{"5-02-00-00-00-00-00", 100, 0}, {ctas::caja, 0, 100}});
   const std::string hoy = valor("select current_date::text");
