@@ -3,8 +3,14 @@
 -- "B<key>" of 20,000.00 in 24 monthly instalments granted two years ago (so
 -- interest is due), a savings type, a lending group with a contract and the
 -- superuser's till ("IM" on the counter's cash account, calculating on
--- today's date as a login stamps it).
+-- today's date as a login stamps it). The loans' arrears rate is 36 % unless
+-- :mora gives another (bench/run-pagos gives 0: its teller's receipt pays
+-- interest alone, which a loan owing arrears refuses).
 set search_path to centro, public;
+\if :{?mora}
+\else
+\set mora 36
+\endif
 -- The loans go in in one statement while their tables are still young: a
 -- plan the session keeps from the first loans would scan them all for
 -- every later one.
@@ -27,7 +33,7 @@ insert into sujeto (paterno, nombre) select 'Socio', 'N' || i from generate_seri
 insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)
   select sujetoid, 'SO', lpad(sujetoid::text, 6, '0'), '2020-01-01' from sujeto;
 select count(spiprestamos('B' || clavesocioint, 20000, 20000, 24, to_char(current_date - 730, 'YYYY-MM-DD'),
-                          to_char(current_date, 'YYYY-MM-DD'), 'F', 24, 36, socioid, 0, 1, 1,
+                          to_char(current_date, 'YYYY-MM-DD'), 'F', 24, :mora, socioid, 0, 1, 1,
                           to_char(current_date - 700, 'YYYY-MM-DD'), 'HIP', 0, 'VIG', 'CON', 1, 2, 0, NULL,
                           0, 0, 0, 0, 0, 0, to_char(current_date - 730, 'YYYY-MM-DD'), 'N', 0, 0, 0, 0))
   from socio;

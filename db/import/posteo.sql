@@ -13,7 +13,7 @@ drop function if exists bloquedenumeros(text, bigint);
 --
 -- The whole file is checked first, line by line as each receipt would be
 -- checked, and the lines that pass are then posted together: their folios
--- and voucher numbers are drawn as one block, in line order, so they are
+-- and voucher numbers are drawn as runs, in line order, so they are
 -- the numbers the same lines posted one by one would have taken. The text
 -- is one line per row, "line number,key,type,concept,date,amount", the
 -- concept without commas. Answers each line with its receipt line or the
@@ -26,27 +26,42 @@ language plpgsql as $$
 #variable_conflict use_column
 declare
   u parametros;
-  seriecajero text;
-  hoy constant date := current_date;
-  ejercicio_hoy constant integer := extract(year from current_date)::integer;
-  periodo_hoy constant integer := extract(month from current_date)::integer;
-  n integer;
-  primerfolio bigint;
-  polizas bigint[];
-  r record;
-  socioactual bigint;
-  tipoactual text;
-  saldo numeric;
-  cerrado constant boolean := exists (select 1 from periodo p where p.ejercicio = ejercicio_hoy
-                                                                and p.periodo = periodo_hoy and p.estatus = 'C');
 begin
   perform exigemodulo('IMPOR');
   -- The lines are cash receipts: the cash desk's right is needed too.
   perform exigemodulo('0601', '030810', '0423');
   u := cajaimportacion();
-  seriecajero := u.serieuser;
-  perform revisapoliza(seriecajero, ejercicio_hoy, periodo_hoy, 'D', hoy);
+  perform revisapoliza(u.serieuser, extract(year from current_date)::integer,
+                       extract(month from current_date)::integer, 'D', current_date);
+  perform revisamovimientosimportados(p_lineas, u.cuentacaja);
+  -- The series' counters first, as a receipt draws them before its locks.
+  perform apartafoliocaja(u.serieuser);
+  perform retirosimportados();
+  update pg_temp.movimientoimportado m set mensaje = m.mensajeasiento
+   where m.mensaje is null and m.mensajeasiento is not null;
+  if not p_cotiza then
+    perform escribemovimientosimportados(u.serieuser);
+  end if;
+  return query select m.linea, m.movicajaid, m.mensaje, e.efectivo
+                 from pg_temp.movimientoimportado m
+                 left join efectivodemovimientos(u.cuentacaja) e on e.linea = m.linea
+                order by m.linea;
+end;
+$$;
 
+-- A file of cash movements read into pg_temp.movimientoimportado, each
+-- line with the reason the receipt's checks refuse it, and its voucher's
+-- lines into pg_temp.asientoimportado, each line with the reason the
+-- voucher's checks refuse it (mensajeasiento).
+create or replace function revisamovimientosimportados(p_lineas text, p_cuentacaja text) returns void
+language plpgsql as $$
+declare
+  hoy constant date := current_date;
+  ejercicio_hoy constant integer := extract(year from current_date)::integer;
+  periodo_hoy constant integer := extract(month from current_date)::integer;
+  cerrado constant boolean := exists (select 1 from periodo p where p.ejercicio = ejercicio_hoy
+                                                                and p.periodo = periodo_hoy and p.estatus = 'C');
+begin
   create temporary table if not exists movimientoimportado (
     linea bigint primary key, clavesocio text, tipo text, concepto text, fecha text, monto numeric,
     socioid bigint, t tipomovimiento, importe numeric, deposito boolean, comision numeric, ivacomision numeric,
@@ -92,7 +107,7 @@ begin
   insert into pg_temp.asientoimportado (linea, orden, cuentaid, debe, haber, descripcion)
   select m.linea, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion
     from pg_temp.movimientoimportado m
-   cross join lateral asientomovimiento(m.t, u.cuentacaja,
+   cross join lateral asientomovimiento(m.t, p_cuentacaja,
                                         case when m.deposito then m.importe + m.comision + m.ivacomision else 0 end,
                                         case when m.deposito then 0 else m.importe end, m.comision,
                                         m.ivacomision, m.concepto) a
@@ -116,12 +131,20 @@ begin
            where v.mensaje is not null
            order by a.linea, a.orden) e
    where m.linea = e.linea;
+end;
+$$;
 
-  -- Withdrawals from a type that keeps a balance, under the member's lock,
-  -- in file order: each takes from what the member holds after the lines
-  -- before it that are posted.
-  -- The series' counters first, as a receipt draws them before its locks.
-  perform apartafoliocaja(seriecajero);
+-- Withdrawals from a type that keeps a balance, under the member's lock,
+-- in file order: each takes from what the member holds after the lines
+-- before it that are posted.
+create or replace function retirosimportados() returns void
+language plpgsql as $$
+declare
+  r record;
+  socioactual bigint;
+  tipoactual text;
+  saldo numeric;
+begin
   perform 1 from socio o
    where o.socioid in (select m.socioid from pg_temp.movimientoimportado m
                         where m.mensaje is null and not m.deposito and (m.t).aplicasaldo = 'S')
@@ -149,23 +172,25 @@ begin
       saldo := saldo + case when r.deposito then r.importe else -r.importe end;
     end if;
   end loop;
-  update pg_temp.movimientoimportado m set mensaje = m.mensajeasiento
-   where m.mensaje is null and m.mensajeasiento is not null;
-  if p_cotiza then
-    return query select m.linea, null::bigint, m.mensaje, e.efectivo
-                   from pg_temp.movimientoimportado m
-                   left join efectivodemovimientos(u.cuentacaja) e on e.linea = m.linea
-                  order by m.linea;
-    return;
-  end if;
+end;
+$$;
 
-  -- Folios and vouchers for the lines that pass, each drawn as one run in
-  -- line order; the vouchers and their lines take their ids in the same
-  -- order.
+-- The receipts of the lines of pg_temp.movimientoimportado that pass, on
+-- the series: folios and vouchers each drawn as one run in line order; the
+-- vouchers and their lines take their ids in the same order.
+create or replace function escribemovimientosimportados(p_serie text) returns void
+language plpgsql as $$
+declare
+  hoy constant date := current_date;
+  periodo_hoy constant integer := extract(month from current_date)::integer;
+  n integer;
+  primerfolio bigint;
+  polizas bigint[];
+begin
   select count(*) into n from pg_temp.movimientoimportado m where m.mensaje is null;
   if n > 0 then
-    primerfolio := siguientefoliocaja(seriecajero, n);
-    polizas := polizasautomaticas(seriecajero, hoy, 'Poliza Aut. de caja', periodo_hoy, n);
+    primerfolio := siguientefoliocaja(p_serie, n);
+    polizas := polizasautomaticas(p_serie, hoy, 'Poliza Aut. de caja', periodo_hoy, n);
     update pg_temp.movimientoimportado m
        set orden = o.orden, folio = primerfolio + o.orden - 1, polizaid = polizas[o.orden]
       from (select x.linea, row_number() over (order by x.linea)::integer as orden
@@ -189,7 +214,7 @@ begin
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             estatusmovicaja, debe, haber)
-      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, seriecajero, m.movipolizaid, 'A', a.debe, a.haber
+      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A', a.debe, a.haber
         from pg_temp.movimientoimportado m
         join pg_temp.asientoimportado a on a.linea = m.linea and a.orden = 1
        where m.mensaje is null order by m.orden
@@ -198,10 +223,6 @@ begin
       from nuevos x where m.mensaje is null and x.movipolizaid = m.movipolizaid;
   end if;
 
-  return query select m.linea, m.movicajaid, m.mensaje, e.efectivo
-                 from pg_temp.movimientoimportado m
-                 left join efectivodemovimientos(u.cuentacaja) e on e.linea = m.linea
-                order by m.linea;
 end;
 $$;
 
@@ -245,23 +266,22 @@ drop function if exists aplicarondapagos(integer, date, text);
 create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text, p_cotiza boolean)
 returns void
 language plpgsql as $$
+begin
+  perform repartepagosronda(p_ronda, p_calculo);
+  perform asientapagosronda(p_ronda, p_calculo, p_cuentacaja);
+  perform abonapagosronda(p_ronda, p_calculo, p_cotiza);
+end;
+$$;
+
+-- A round's lines split as each pays its loan's dues on the date, each
+-- with the first reason the line's checks refuse it, and the reciprocity
+-- a line that settles its loan gives back.
+create or replace function repartepagosronda(p_ronda integer, p_calculo date) returns void
+language plpgsql as $$
 declare
   tipo00 constant boolean := exists (select 1 from tipomovimiento t where t.tipomovimientoid = '00');
   devuelve constant boolean := exists (select 1 from empresa e
                                         where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1);
-  rg constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'RG');
-  dv constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'DV');
-  cerrado constant boolean := exists (select 1 from periodo p
-                                       where p.ejercicio = extract(year from current_date)::integer
-                                         and p.periodo = extract(month from current_date)::integer
-                                         and p.estatus = 'C');
-  pagados bigint[];
-  capitales numeric[];
-  intereses numeric[];
-  moratorios numeric[];
-  prestamosantes prestamos[];
-  cuotasantes amortizaciones[];
-  bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
   -- (repartoabono, the teller's split). Then the checks of the line, of its receipt,
@@ -341,7 +361,23 @@ begin
                                                    d.ivamoratorio + d.ivainteres, 0, 0, 0, 0, w.tiva, 0) r) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
+end;
+$$;
 
+-- The voucher lines of a round's lines that pass (pg_temp.asientopago),
+-- and the first reason the voucher's, the date's or the reciprocity's
+-- checks refuse a line; a line that passes them is posted, and a refused
+-- one keeps no voucher lines.
+create or replace function asientapagosronda(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
+language plpgsql as $$
+declare
+  rg constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'RG');
+  dv constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'DV');
+  cerrado constant boolean := exists (select 1 from periodo p
+                                       where p.ejercicio = extract(year from current_date)::integer
+                                         and p.periodo = extract(month from current_date)::integer
+                                         and p.estatus = 'C');
+begin
   -- The voucher of each line, as every loan payment writes it.
   insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)
   select x.n, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion, a.prestamoid
@@ -413,7 +449,24 @@ begin
    where x.n = r.n;
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
+end;
+$$;
 
+-- A round's posted lines paid on their loans by the loans' own rule; what
+-- each loan held before its payment is kept, and after it what the
+-- payment changed and the loan's digest, as a receipt keeps them. Quoted,
+-- only the loans a later line reads are paid, and nothing is kept.
+create or replace function abonapagosronda(p_ronda integer, p_calculo date, p_cotiza boolean) returns void
+language plpgsql as $$
+declare
+  pagados bigint[];
+  capitales numeric[];
+  intereses numeric[];
+  moratorios numeric[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
+begin
   if p_cotiza then
     select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
       into pagados, capitales, intereses, moratorios
@@ -528,20 +581,75 @@ language plpgsql as $$
 declare
   u parametros;
   seriecajero text;
-  hoy constant date := current_date;
   calculo constant date := fechacalculode();
-  periodo_hoy constant integer := extract(month from current_date)::integer;
   rondas integer;
-  n integer;
-  cuantas integer;
-  primerfolio bigint;
-  polizas bigint[];
 begin
   perform exigemodulo('IMPOR');
   -- The lines are cash receipts: the cash desk's right is needed too.
   perform exigemodulo('0601', '030810', '0423');
   u := cajaimportacion();
   seriecajero := u.serieuser;
+  perform leepagosimportados(p_lineas);
+
+  -- The series' counters, then the loans the file pays, in the one order
+  -- every posting keeps.
+  perform apartafoliocaja(seriecajero);
+  -- Each loan found by its key: a join here walks the loans' index from
+  -- the first loan to the file's last. A quote holds only the loans it
+  -- pays, those with more than one line.
+  perform 1 from prestamos p
+   where p.prestamoid = any(array(select x.prestamoid from pg_temp.pagoimportado x where x.previo is null
+                                   group by x.prestamoid having not p_cotiza or count(*) > 1))
+   order by p.prestamoid for update;
+
+  -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
+  -- are read, paid and copied within the server's default working memory.
+  rondas := rondasdepagos(200);
+  -- A quote pays a line's loan only where a later line of it reads what
+  -- the line left: marked once, as asked at every round it read all the
+  -- loan's later lines again, the square of a loan's lines in all.
+  if p_cotiza then
+    update pg_temp.pagoimportado x set sigue = true
+      from (select w.n, w.ronda < max(w.ronda) over (partition by w.prestamoid) as sigue
+              from pg_temp.pagoimportado w where w.previo is null) o
+     where x.n = o.n and o.sigue;
+  end if;
+  for r in 1 .. rondas loop
+    perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
+  end loop;
+  update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
+  analyze pg_temp.pagoimportado;
+  analyze pg_temp.asientopago;
+
+  if p_cotiza then
+    return query select x.linea, null::bigint, x.mensaje, null::text, e.efectivo
+                   from pg_temp.pagoimportado x
+                   left join efectivodepagos(u.cuentacaja) e on e.n = x.n
+                  order by x.n;
+    return;
+  end if;
+
+  perform escribepagosimportados(seriecajero, u.cuentacaja, calculo);
+
+  -- Each posted line's receipt text, as the counter prints it, every
+  -- receipt of the file in one statement.
+  return query
+  select x.linea, x.movicajaid, x.mensaje, t.texto, e.efectivo
+    from pg_temp.pagoimportado x
+    left join textosrecibos(seriecajero, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
+      on t.folio = x.folio
+    left join efectivodepagos(u.cuentacaja) e on e.n = x.n
+   order by x.n;
+end;
+$$;
+
+
+-- A file of referenced payments read into pg_temp.pagoimportado, each
+-- line with the reasons of its checks that read nothing the file's earlier
+-- lines change; the tables a posting of payments works in made empty.
+create or replace function leepagosimportados(p_lineas text) returns void
+language plpgsql as $$
+begin
   create temporary table if not exists pagoimportado (
     n bigint primary key, linea bigint, referencia text, clave text, monto numeric, fecha date, banco text,
     cargos numeric, operacion bigint, prestamoid bigint, socioid bigint, total numeric, concepto text,
@@ -582,7 +690,7 @@ begin
            when s.clavesocioint is distinct from x.clave then
              format('El prestamo %s no es del socio %s', p.referenciaprestamo, x.clave)
            when f.fecha is null then 'No se especifico la fecha del pago'
-           when f.fecha > hoy then
+           when f.fecha > current_date then
              format('La fecha del pago %s es posterior al dia de hoy', to_char(f.fecha, 'DD/MM/YYYY'))
          end,
          case
@@ -606,53 +714,27 @@ begin
            on k.tipoprestamoid = p.tipoprestamoid
    cross join lateral (select textoafecha(x.fecha) as fecha) f;
   analyze pg_temp.pagoimportado;
+end;
+$$;
 
-  -- The series' counters, then the loans the file pays, in the one order
-  -- every posting keeps.
-  perform apartafoliocaja(seriecajero);
-  -- Each loan found by its key: a join here walks the loans' index from
-  -- the first loan to the file's last. A quote holds only the loans it
-  -- pays, those with more than one line.
-  perform 1 from prestamos p
-   where p.prestamoid = any(array(select x.prestamoid from pg_temp.pagoimportado x where x.previo is null
-                                   group by x.prestamoid having not p_cotiza or count(*) > 1))
-   order by p.prestamoid for update;
-
-  -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
-  -- are read, paid and copied within the server's default working memory.
-  rondas := rondasdepagos(200);
-  -- A quote pays a line's loan only where a later line of it reads what
-  -- the line left: marked once, as asked at every round it read all the
-  -- loan's later lines again, the square of a loan's lines in all.
-  if p_cotiza then
-    update pg_temp.pagoimportado x set sigue = true
-      from (select w.n, w.ronda < max(w.ronda) over (partition by w.prestamoid) as sigue
-              from pg_temp.pagoimportado w where w.previo is null) o
-     where x.n = o.n and o.sigue;
-  end if;
-  for r in 1 .. rondas loop
-    perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
-  end loop;
-  update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
-  analyze pg_temp.pagoimportado;
-  analyze pg_temp.asientopago;
-
-  if p_cotiza then
-    return query select x.linea, null::bigint, x.mensaje, null::text, e.efectivo
-                   from pg_temp.pagoimportado x
-                   left join efectivodepagos(u.cuentacaja) e on e.n = x.n
-                  order by x.n;
-    return;
-  end if;
-
-  -- Folios and vouchers for the lines posted, each drawn as one run in line
-  -- order (a receipt that gives reciprocity back takes two vouchers); the
-  -- vouchers and their lines take their ids in the same order.
+-- The receipts of the lines of pg_temp.pagoimportado posted, on the
+-- series and till: folios and vouchers each drawn as one run in line order
+-- (a receipt that gives reciprocity back takes two vouchers); the vouchers
+-- and their lines take their ids in the same order.
+create or replace function escribepagosimportados(p_serie text, p_cuentacaja text, p_calculo date) returns void
+language plpgsql as $$
+declare
+  periodo_hoy constant integer := extract(month from current_date)::integer;
+  n integer;
+  cuantas integer;
+  primerfolio bigint;
+  polizas bigint[];
+begin
   select count(*), count(*) + count(*) filter (where x.reciprocidad > 0) into n, cuantas
     from pg_temp.pagoimportado x where x.posteado;
   if n > 0 then
-    primerfolio := siguientefoliocaja(seriecajero, n);
-    polizas := polizasautomaticas(seriecajero, hoy, 'Poliza Aut. de caja', periodo_hoy, cuantas);
+    primerfolio := siguientefoliocaja(p_serie, n);
+    polizas := polizasautomaticas(p_serie, current_date, 'Poliza Aut. de caja', periodo_hoy, cuantas);
     -- A receipt's vouchers follow the vouchers of the lines before it.
     update pg_temp.pagoimportado x
        set folio = primerfolio + o.orden - 1, polizaid = polizas[o.antes + 1],
@@ -678,8 +760,8 @@ begin
         from lineas l),
     cajas as (
       select l.n, min(l.k) filter (where l.paso = 0) as caja,
-             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(u.cuentacaja) and l.haber > 0) as retiro,
-             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(u.cuentacaja) and l.debe > 0)
+             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(p_cuentacaja) and l.haber > 0) as retiro,
+             min(l.k) filter (where l.paso > 0 and rtrim(l.cuentaid) = rtrim(p_cuentacaja) and l.debe > 0)
                as deposito
         from lineas l group by l.n)
     update pg_temp.pagoimportado x
@@ -690,8 +772,8 @@ begin
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
                               fechapagoanterior, capitaladelantado, moratoriopendiente)
-    select x.polizaid, x.prestamoid, x.folio::text, seriecajero, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
-           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior, x.adelantado, x.moratoriopendiente
+    select x.polizaid, x.prestamoid, x.folio::text, p_serie, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
+           p.tasa_normal, p.tasa_moratoria, p_calculo, x.fechaanterior, x.adelantado, x.moratoriopendiente
       from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
      where x.posteado order by x.n;
     -- The receipt line's split is what its voucher credits for the loan's
@@ -702,7 +784,7 @@ begin
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
-      select f.socioid, f.tipo, f.polizaid, f.folio, seriecajero, f.caja, f.prestamoid, 'A', f.debe, f.haber,
+      select f.socioid, f.tipo, f.polizaid, f.folio, p_serie, f.caja, f.prestamoid, 'A', f.debe, f.haber,
              f.capital, f.intnormal, f.intmoratorio, f.iva, 0
         from (select x.n, 0 as paso, x.socioid, '00' as tipo, x.polizaid, x.folio, x.cajaid as caja, x.prestamoid,
                      x.total as debe, 0 as haber, coalesce(sum(a.haber) filter (where a.orden = 2), 0) as capital,
@@ -725,7 +807,7 @@ begin
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
     insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
-    select seriecajero, x.folio, x.prestamoid, c.antes, c.huella, x.polizaid
+    select p_serie, x.folio, x.prestamoid, c.antes, c.huella, x.polizaid
       from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
      where x.posteado
      order by x.folio;
@@ -733,16 +815,6 @@ begin
     select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n
     on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
   end if;
-
-  -- Each posted line's receipt text, as the counter prints it, every
-  -- receipt of the file in one statement.
-  return query
-  select x.linea, x.movicajaid, x.mensaje, t.texto, e.efectivo
-    from pg_temp.pagoimportado x
-    left join textosrecibos(seriecajero, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
-      on t.folio = x.folio
-    left join efectivodepagos(u.cuentacaja) e on e.n = x.n
-   order by x.n;
 end;
 $$;
 

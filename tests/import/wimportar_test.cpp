@@ -376,10 +376,9 @@ struct CasoVolumen {
   Formato formato;
   int lineas;
   // Posted too, or only read and shown: every payment here is on one loan,
-  // whose lines post one after another, some 10 ms each quoted and
-  // posted, so 5,000 of them take two minutes on a loaded machine (spread
-  // over loans a file posts at bench/run-pagos' pace; the parts' tests
-  // post one loan's fifty lines through the window).
+  // whose lines post one round each, so 5,000 of them take minutes; the
+  // large file's tests post 5,000 payments over 100 loans through the
+  // window, fifty lines a loan.
   bool registra = true;
 };
 
@@ -615,6 +614,75 @@ TEST_F(ImportarPorPartesTest, MasPrestamosQueUnaParte) {
   EXPECT_EQ(pagoDelCajero, "");
   EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA'"), "1001/100.10");
   EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CB'"), "1");
+}
+
+// A day's file of payments: fifty lines of 0.10 on each of 100 loans,
+// interleaved, 5,000 lines in the window's parts of 1,000 (every line of a
+// loan in the same part, so each part pays twenty loans).
+class ImportarArchivoGrandeTest : public ImportarPorPartesTest {
+protected:
+  static constexpr int kGrandes = 100;
+  static constexpr int kPorPrestamo = 50;
+  static constexpr int kTotal = kGrandes * kPorPrestamo;
+
+  void SetUp() override {
+    ImportarPorPartesTest::SetUp();
+    if (HasFatalFailure()) return;
+    ventana->lineasPorParte(PartesImportadas::kLineasPorParte);
+    consulta(sqlf(
+        "select count(spiprestamos('PR' || lpad(i::text, 8, '0'),10000,10000,12,'2025-01-01','2026-01-01',"
+        "'F',24,36,%li,0,1,1,'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',"
+        "0,0,0,0)) from generate_series(1, %i) i",
+        socioId, kGrandes));
+    for (const auto& f : filas("select prestamoid from prestamos order by prestamoid"))
+      prestamos.push_back(std::stol(f[0]));
+  }
+  static std::string archivoGrande() {
+    std::string texto;
+    int n = 0;
+    for (int vuelta = 0; vuelta < kPorPrestamo; ++vuelta)
+      for (int i = 1; i <= kGrandes; ++i) {
+        ++n;
+        texto +=
+            referencia(i) + ",0001,0.10,01/12/2026,G" + std::to_string(n) + ",0," + std::to_string(n) + "\n";
+      }
+    return texto;
+  }
+};
+
+// Quoted and posted whole: the bar moves with each of the five parts
+// quoted and each posted, 500.00 collected, every line a receipt, each
+// loan's fifty lines on its folios in file order.
+TEST_F(ImportarArchivoGrandeTest, SeRegistraCompleto) {
+  lee(Formato::PagosReferenciados, archivoGrande());
+  std::vector<int> avances;
+  ventana->alAvanzar([&](int lineas) { avances.push_back(lineas); });
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 500.00);
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(avances, (std::vector<int>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000}));
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA'"), "5000/500.00");
+  EXPECT_EQ(valor("select count(distinct prestamoid) || '/' || count(*) from pagoprestamo"), "100/5000");
+  EXPECT_EQ(valor("select count(*) from (select prestamoid from movicaja where seriecaja = 'CA'"
+                  " group by prestamoid having array_agg(referenciacaja order by referenciacaja)"
+                  " = array_agg(referenciacaja order by movicajaid)) x"),
+            std::to_string(kGrandes));
+}
+
+// "&Detener" once two of its five parts have posted (2,000 receipts):
+// nothing of the file stays, every loan and account as before it.
+TEST_F(ImportarArchivoGrandeTest, DetenidaAMediasNoDejaNada) {
+  const std::string antes = libros();
+  lee(Formato::PagosReferenciados, archivoGrande());
+  ventana->alAvanzar([&](int lineas) {
+    if (lineas == kTotal + 2000)
+      ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_DETENER), nullptr);
+  });
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 500.00);
+  EXPECT_EQ(
+      cajas(),
+      Cajas({{"Importar", "Realiza proceso"},
+             {"Importar", "Importación detenida: no se registró ninguna línea; devuelva el efectivo"}}));
+  EXPECT_EQ(libros(), antes);
 }
 
 // "&Detener" pressed while the file is quoted, or once its first part has
