@@ -909,6 +909,7 @@ language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
   recibo record;
+  paso record;
   lineas jsonb;
   renglones linearecibo[];
   r record;
@@ -927,7 +928,7 @@ declare
   neto numeric := 0;
 begin
   revisada := exigemodulo('0601', '030810', '0423');
-  select * into recibo from leerecibo(p_lineas);
+  recibo := leerecibo(p_lineas);
   lineas := recibo.lineas;
   renglones := recibo.renglones;
   revisada := revisalineasrecibo(p_socioid, renglones);
@@ -969,16 +970,21 @@ begin
     return;
   end if;
 
-  select * into lineas, renglones, movimientos, ordenes, neto
-    from posteapagosrecibo(recibo.serie, folio, recibo.cuentacaja, recibo.calculo, recibo.devuelvereciprocidad,
-                           encabezados, lineas, renglones, movimientos, ordenes, neto);
+  -- Each step as an expression, which runs no statement of its own.
+  paso := posteapagosrecibo(recibo.serie, folio, recibo.cuentacaja, recibo.calculo, recibo.devuelvereciprocidad,
+                            encabezados, lineas, renglones, movimientos, ordenes, neto);
+  lineas := paso.lineas;
+  renglones := paso.renglones;
   if polizadesembolsos is not null then
-    select * into movimientos, ordenes, neto
-      from posteadesembolsosrecibo(polizadesembolsos, recibo.cuentacaja, recibo.ordenavales, renglones,
-                                   movimientos, ordenes, neto);
+    paso := posteadesembolsosrecibo(polizadesembolsos, recibo.cuentacaja, recibo.ordenavales, renglones,
+                                    paso.movimientos, paso.ordenes, paso.neto);
   end if;
-  select * into poliza, movimientos, ordenes, neto
-    from posteaotrasrecibo(recibo.serie, recibo.cuentacaja, renglones, poliza, movimientos, ordenes, neto);
+  paso := posteaotrasrecibo(recibo.serie, recibo.cuentacaja, renglones, poliza, paso.movimientos, paso.ordenes,
+                            paso.neto);
+  poliza := paso.poliza;
+  movimientos := paso.movimientos;
+  ordenes := paso.ordenes;
+  neto := paso.neto;
   -- Each voucher's balance is checked once, when the transaction commits
   -- (verificacuadre): the posting's vouchers balance by how they are built.
   revisada := not recibo.desembolsos or exigeretenciones(renglones);

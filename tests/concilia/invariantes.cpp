@@ -308,6 +308,18 @@ const std::vector<Invariante> kInvariantes = {
      " where m.polizaid is null or g.polizaid is null or m.lineas <> 1 or g.lineas <> 1 or m.total <> "
      "g.total"},
 
+    // A loan payment's standing cash line keeps the split of its row in the
+    // loan's payment history, part by part: the same total with capital and
+    // interest swapped is still a fault.
+    {"pago_mismo_desglose", Modo::Ninguna,
+     "select m.polizaid || '/' || m.prestamoid,"
+     "       concat_ws(' ', m.capital, m.intnormal, m.intmoratorio, m.iva, g.capitalpagoprestamo,"
+     "                 g.interespagoprestamo, g.moratoriospagoprestamo, g.ivapagoprestamo)"
+     "  from movicaja m join pagoprestamo g on g.polizaid = m.polizaid and g.prestamoid = m.prestamoid"
+     " where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'"
+     "   and (m.capital, m.intnormal, m.intmoratorio, m.iva) is distinct from"
+     "       (g.capitalpagoprestamo, g.interespagoprestamo, g.moratoriospagoprestamo, g.ivapagoprestamo)"},
+
     // The consolidated trial balance of the month before the calendar's:
     // per account with postings, its debits and credits are what every
     // branch's own vouchers of the period add up to ({propias}: the lines of
