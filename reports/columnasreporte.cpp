@@ -217,6 +217,14 @@ void EscritorReporte::totalGeneral(const char* etiqueta, bool izquierda, bool al
   for (Dinero& s : sumas) s = Dinero();
 }
 
+void EscritorReporte::totalesDe(const Resultado& r, int i, const char* etiqueta, bool izquierda, bool alCsv) {
+  std::vector<Dinero> montos(columnas.size());
+  for (size_t k = 0; k < columnas.size(); ++k)
+    if (tiene(columnas[k], kTotaliza)) montos[k] = Dinero::deTexto(columna(r, i, columnas[k].fuente));
+  lineaTotales(montos, etiqueta, izquierda, alCsv);
+  for (Dinero& s : sumas) s = Dinero();
+}
+
 void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda,
                                    bool alCsv) {
   for (const ColumnaReporte& c : columnas)

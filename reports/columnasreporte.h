@@ -98,6 +98,9 @@ public:
   // The same line with the totals of every row since the start (or the
   // last grand total): a grand total under group totals. Both start again.
   void totalGeneral(const char* etiqueta, bool izquierda = false, bool enCsv = false);
+  // The totals line with the totals the server worked out, in its row i:
+  // each totalled column's value from that row. The totals start again.
+  void totalesDe(const Resultado& r, int i, const char* etiqueta, bool izquierda = false, bool enCsv = false);
 
 private:
   void filaDe(const std::function<const char*(int)>& valor, bool alCsv);

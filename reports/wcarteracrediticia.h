@@ -1,7 +1,6 @@
 #ifndef REPORTS_WCARTERACREDITICIA_H
 #define REPORTS_WCARTERACREDITICIA_H
 
-#include "foundation/dinero.h"
 #include "reports/dialogoreporte.h"
 
 // The monthly credit-portfolio file for the federation: one line per loan
@@ -21,10 +20,6 @@ public:
   enum { ID_IMPRIME = FXDialogBox::ID_LAST, ID_CONSULTA, ID_CALENDARIO, ID_OPCION, ID_LAST };
 
   FXCheckButton* getConsolidado() const { return consolidado; }
-
-  // The absolute balance of an account of the loaded trial balance, 0 when
-  // it holds no such account.
-  static Dinero Valor(const char* cuenta);
 
 protected:
   CarteraCrediticia_Window() = default;

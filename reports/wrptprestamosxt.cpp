@@ -1,7 +1,6 @@
 #include "reports/wrptprestamosxt.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "foundation/conexiones.h"
@@ -79,14 +78,14 @@ long RptPrestamosXT_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// With a type chosen only its loans print, without the server's subtotal
-// rows; the grand total adds the loans printed, never the subtotals.
+// The server lists the loans (with a type chosen only its loans, without
+// subtotals), each type's subtotal and the grand total of the loans it
+// listed, in its last row; the report only lays them out.
 void RptPrestamosXT_Window::Genera() {
   const Resultado r =
-      Engine::Busca(sqlTrazada("select * from spsprestamoxtipo('%s',%i) order by tipoprestamoid,essubtotal;",
-                               fechaCorte->valor, soloConSaldo->getCheck() ? 1 : 0));
+      Engine::Busca(sqlTrazada("select * from reporteprestamosxtipo('%s',%i,'%s');", fechaCorte->valor,
+                               soloConSaldo->getCheck() ? 1 : 0, tipoElegido.text()));
   const int n = r.filas();
-  const bool unTipo = !tipoElegido.empty();
   Reporte reporte(gnombrecaja, "X Tipo", "Finalidad", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   EscritorReporte escritor(kPrestamos, reporte, txt.get(), "reporte.txt");
@@ -102,19 +101,14 @@ void RptPrestamosXT_Window::Genera() {
     sumas.linea(kRaya);
     sumas.fila({otorgado.sql(), saldo.sql()});
   };
-  Dinero montoTotal, saldoTotal;
   for (int i = 0; i < n; ++i) {
-    if (std::atoi(columna(r, i, 0)) > 0) {
-      if (unTipo) continue;
-      suma(monto(r, i, 3), monto(r, i, 4));
-      sumas.linea(" ");
+    const int clase = std::atoi(columna(r, i, 0));
+    if (clase == 0) {
+      escritor.fila(r, i);
       continue;
     }
-    if (unTipo && std::strcmp(columna(r, i, 5), tipoElegido.text()) != 0) continue;
-    montoTotal += monto(r, i, 3);
-    saldoTotal += monto(r, i, 4);
-    escritor.fila(r, i);
+    suma(monto(r, i, 3), monto(r, i, 4));
+    if (clase == 1) sumas.linea(" ");
   }
-  suma(montoTotal, saldoTotal);
   reporte.End(txt.get());
 }

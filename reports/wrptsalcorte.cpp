@@ -1,6 +1,7 @@
 #include "reports/wrptsalcorte.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
@@ -51,17 +52,21 @@ long RptSalCorte_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The server gives each loan's balance and dues at the cut-off; the
-// statement adds the total due, the report sums amount and balance. The
-// number of instalments due is a count, never an amount.
+namespace {
+
+// The server's column that marks its totals row.
+constexpr int kTotal = 19;
+
+}  // namespace
+
+// The server gives each loan's balance and dues at the cut-off, its total
+// due, and the sums of amount and balance in its last row; the report only
+// lays them out. The number of instalments due is a count, never an amount.
 void RptSalCorte_Window::Genera() {
   const bool todas = consolidado->getCheck();
   const Resultado r = Engine::Busca(sqlTrazada(
-      todas ? "select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva"
-              " from spssaldofechacortec('%s','%s','%.10s',%i) f;"
-            : "select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva"
-              " from spssaldofechacorte('%s','%s','%.10s',%i) f;",
-      socioInicial->valor, socioFinal->valor, fechaCorte->valor, soloVencidos->getCheck() ? 1 : 0));
+      "select * from reportesaldofechacorte('%s','%s','%.10s',%i,%s);", socioInicial->valor,
+      socioFinal->valor, fechaCorte->valor, soloVencidos->getCheck() ? 1 : 0, todas ? "true" : "false"));
   Reporte reporte(gnombrecaja,
                   todas ? "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA CONSOLIDADO"
                         : "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA DE SUCURSAL",
@@ -100,8 +105,13 @@ void RptSalCorte_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
   escritor.encabezadosCsv();
-  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
-  escritor.linea(kRaya);
-  escritor.totales("Totales ........");
+  for (int i = 0; i < r.filas(); ++i) {
+    if (std::strcmp(columna(r, i, kTotal), "t") != 0) {
+      escritor.fila(r, i);
+      continue;
+    }
+    escritor.linea(kRaya);
+    escritor.totalesDe(r, i, "Totales ........");
+  }
   reporte.End(txt.get());
 }

@@ -104,6 +104,31 @@ language sql stable as $$
    order by f.clavesocio collate "C", f.referenciaprestamo collate "C";
 $$;
 
+-- Rule: the balances at cut-off as the window lists them, in one call: the
+-- loans' rows (spssaldofechacorte, or spssaldofechacortec of every branch
+-- with p_consolidado), each with its total due (capital overdue, interest,
+-- arrears and VAT), then one last row ("total") with the sums of amount
+-- and balance.
+create or replace function reportesaldofechacorte(p_socioinicial text, p_sociofinal text, p_fecha text,
+                                                  p_vencidos integer, p_consolidado boolean)
+returns table (prestamoid bigint, clavesocio text, referenciaprestamo text, nombre text, fecha_otorga date,
+               fecha_vencimiento date, monto numeric, saldo numeric, diasatraso integer,
+               importeamortizacion numeric, capitalvencido numeric, interes numeric, moratorio numeric,
+               iva numeric, amortvencidas numeric, ultimoabono date, domicilio text, telefono text,
+               totalpago numeric, total boolean)
+language sql stable as $$
+  with f as (
+    select * from spssaldofechacortec(p_socioinicial, p_sociofinal, p_fecha, p_vencidos) where p_consolidado
+    union all
+    select * from spssaldofechacorte(p_socioinicial, p_sociofinal, p_fecha, p_vencidos) where not p_consolidado
+  )
+  select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva, false from f
+  union all
+  select null, null, null, null, null, null, coalesce(sum(f.monto), 0), coalesce(sum(f.saldo), 0), null, null,
+         null, null, null, null, null, null, null, null, null, true
+    from f;
+$$;
+
 -- Accrued interest by loan type.
 do $$
 begin

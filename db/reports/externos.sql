@@ -114,6 +114,92 @@ language sql stable as $$
     null::filacarterafederacion);
 $$;
 
+-- Rule: the federation's file of a date's period as the window writes it,
+-- in one call: each loan's row of the period's pre-closing (carterafederacion,
+-- or carterafederacionc with p_consolidado), with the figures the file
+-- works from its columns, then one last row (total) with the sums of the
+-- totalled fields and of the two rates. The reserves are scaled so that
+-- over the period they add up to the reserve account's balance V (its
+-- absolute balance in the period's trial balance, of every branch when
+-- consolidated): each is multiplied by V / (A + B), A and B the period's
+-- two reserve components (0 when they add up to 0), in exact decimals
+-- and rounded once to cents; the totals add the rounded amounts. The
+-- average balance divides the balances by the date's day of the month.
+create or replace function carteracrediticia(p_fecha text, p_consolidado boolean)
+returns table (total boolean, nombre text, clavesocio text, referencia text, tipocredito text,
+               condicionpago text, otorga date, monto numeric, vence date, tasanormal numeric,
+               tasamoratoria numeric, pagos integer, frecuencia integer, diasmora integer,
+               capitalvigente numeric, capitalvencido numeric, devengadovigente numeric,
+               devengadovencido numeric, cuentasorden numeric, saldopromedio numeric, interesmes numeric,
+               reserva numeric, reservaintereses numeric, descontado text, ultimocapital date,
+               ultimointeres date, pagocapital numeric, pagointeres numeric, vigencia text, estacion text,
+               renovaciones integer, garantia text, valorgarantia numeric)
+language sql stable as $$
+  with dia as (
+    select d, extract(year from d)::integer as anio, extract(month from d)::integer as mes
+      from (select fechaexigida(p_fecha, 'la fecha') as d) f
+  ),
+  escala as (
+    select coalesce(abs((select sum(b.saldo_inic_ejer + b.cargos_acum_ejer - b.abonos_acum_ejer)
+                           from (select * from consolidabalanza(dia.anio, dia.mes) where p_consolidado
+                                 union all
+                                 select * from balanza('1-06', '1-06-99', dia.anio, dia.mes) where not p_consolidado) b
+                          where rtrim(b.cuentaid) = '1-06-  -  -  -  -')), 0) as v,
+           (select sum(c.interesdevengadomenoravencido * c.porcentajeaplicado) + sum(c.reservacalculada)
+              from (select k.interesdevengadomenoravencido, k.porcentajeaplicado, k.reservacalculada
+                      from precorteconsolidado(dia.anio, dia.mes) k where p_consolidado
+                    union all
+                    select k.interesdevengadomenoravencido, k.porcentajeaplicado, k.reservacalculada
+                      from precorte k
+                     where not p_consolidado and k.ejercicio = dia.anio and k.periodo = dia.mes) c) as reservas
+      from dia
+  ),
+  fila as (
+    select f.ordinality as orden, f.nombresocio as nombre, f.clavesocioint as clavesocio,
+           f.referenciaprestamo as referencia, f.finalidaddefault as tipocredito, f.condicionpago,
+           f.fecha_otorga as otorga, f.montoprestamo as monto, f.fecha_vencimiento as vence, f.tasanormal,
+           f.tasa_moratoria as tasamoratoria, f.numero_de_amor as pagos, f.dias_de_cobro as frecuencia,
+           f.diasvencidos as diasmora, f.saldovencidomenoravencido as capitalvigente,
+           f.saldovencidomayoravencido as capitalvencido, f.devengadovigente, f.devengadovencido,
+           f.interesdevmormayor + f.interesdevengadomayoravencido as cuentasorden,
+           round((f.saldovencidomenoravencido + f.saldovencidomayoravencido + f.interesdevengadomenoravencido
+                  + f.interesdevmormenor) / extract(day from dia.d), 2) as saldopromedio,
+           f.pagointeresenperiodo + f.interesdevengadomenoravencido + f.interesdevmormenor
+             + f.interesdevengadomayoravencido + f.interesdevmormayor - f.devengadoanterior as interesmes,
+           case when coalesce(e.reservas, 0) = 0 then 0 else round(f.reservacalculada * e.v / e.reservas, 2) end
+             as reserva,
+           case when coalesce(e.reservas, 0) = 0 then 0
+                else round(f.porcentajeaplicado * f.interesdevengadomenoravencido * e.v / e.reservas, 2) end
+             as reservaintereses,
+           f.prestamodescontado as descontado, f.ultimoabono as ultimocapital, f.ultimoabonointeres as ultimointeres,
+           f.pagocapitalenperiodo as pagocapital, f.pagointeresenperiodo as pagointeres, f.estacion1 as vigencia,
+           f.estacion, f.norenovaciones as renovaciones, f.clavegarantia as garantia,
+           f.monto_garantia as valorgarantia
+      from dia cross join escala e
+     cross join lateral (select * from carterafederacionc(dia.anio, dia.mes) with ordinality where p_consolidado
+                         union all
+                         select * from carterafederacion(p_fecha, dia.anio, dia.mes) with ordinality
+                          where not p_consolidado) f
+  )
+  select grupo = 1, nombre, clavesocio, referencia, tipocredito, condicionpago, otorga, monto, vence, tasanormal,
+         tasamoratoria, pagos, frecuencia, diasmora, capitalvigente, capitalvencido, devengadovigente,
+         devengadovencido, cuentasorden, saldopromedio, interesmes, reserva, reservaintereses, descontado,
+         ultimocapital, ultimointeres, pagocapital, pagointeres, vigencia, estacion, renovaciones, garantia,
+         valorgarantia
+    from (select f.*, 0 as grupo from fila f
+          union all
+          select null, null, null, null, null, null, null, coalesce(sum(f.monto), 0), null,
+                 coalesce(sum(f.tasanormal), 0), coalesce(sum(f.tasamoratoria), 0), null, null, null,
+                 coalesce(sum(f.capitalvigente), 0), coalesce(sum(f.capitalvencido), 0),
+                 coalesce(sum(f.devengadovigente), 0), coalesce(sum(f.devengadovencido), 0),
+                 coalesce(sum(f.cuentasorden), 0), null, coalesce(sum(f.interesmes), 0),
+                 coalesce(sum(f.reserva), 0), coalesce(sum(f.reservaintereses), 0), null, null, null,
+                 coalesce(sum(f.pagocapital), 0), coalesce(sum(f.pagointeres), 0), null, null, null, null,
+                 coalesce(sum(f.valorgarantia), 0), 1
+            from fila f) filas
+   order by grupo, orden;
+$$;
+
 -- Rule: the credit bureau's rows: every loan with a balance, by member key
 -- and reference, with the borrower (person, birth, sex, occupation,
 -- address), the loan (grant, amount, type, credit state, last payment,

@@ -272,6 +272,26 @@ language sql stable as $$
   select 1, '', '', sum(l.monto), sum(l.saldo), l.tipo, null, null, '' from listados l group by l.tipo;
 $$;
 
+-- Rule: the loans by type as the window lists them, in one call: with a
+-- type given (p_tipo, compared without trailing blanks) only its loans,
+-- without subtotals; without one every type's loans, each type closed by
+-- its subtotal; then one last row (essubtotal 2) with the sums of the
+-- loans listed.
+create or replace function reporteprestamosxtipo(p_fecha text, p_consaldo integer, p_tipo text)
+returns table (essubtotal integer, clavesocio text, referenciaprestamo text, monto numeric, saldo numeric,
+               tipoprestamoid bpchar, fecha_otorga date, fecha_vencimiento date, nombre text)
+language sql stable as $$
+  with filas as (
+    select * from spsprestamoxtipo(p_fecha, p_consaldo) f
+     where coalesce(btrim(p_tipo), '') = '' or (f.essubtotal = 0 and btrim(f.tipoprestamoid) = btrim(p_tipo))
+  )
+  select * from (select * from filas
+                 union all
+                 select 2, '', '', coalesce(sum(f.monto), 0), coalesce(sum(f.saldo), 0), null, null, null, ''
+                   from filas f where f.essubtotal = 0) t
+   order by t.essubtotal = 2, t.tipoprestamoid, t.essubtotal;
+$$;
+
 -- The credit summary of one branch's schema at a date: one row per loan
 -- granted up to the date with a balance on it, as it stood on the date
 -- (posicionprestamos): overdue capital and interest are the unpaid parts

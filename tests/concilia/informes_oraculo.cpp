@@ -106,29 +106,37 @@ void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripci
 }
 
 // The loans by type, the credit summary and the balances at cut-off, loan
-// by loan; the VAT of the balances at cut-off is each instalment's, on
-// what its payments left of its interest and of its arrears.
+// by loan, each through the function its window calls; the VAT of the
+// balances at cut-off is each instalment's, on what its payments left of
+// its interest and of its arrears; the last row of the loans by type and
+// of the balances at cut-off the sums of amount and balance.
 void prestamoPorPrestamo(Dia& d) {
   Cifras lista, resumen, saldos;
   std::map<std::string, std::array<Centavos, 2>> tipos;  // amount, balance
+  std::array<Centavos, 2> todos{};
   for (const Posicion& p : d.cartera) {
     const Adeudo& a = p.debe;
     lista[p.referencia] = junta({p.tipo, pesos(p.monto), pesos(p.saldo)});
     tipos[p.tipo][0] += p.monto, tipos[p.tipo][1] += p.saldo;
+    todos[0] += p.monto, todos[1] += p.saldo;
     resumen[p.referencia] = junta({pesos(p.saldo - a.capital), pesos(a.capital),
                                    pesos(std::max(p.devengado - a.interes, Centavos{0})), pesos(a.interes),
                                    std::to_string(a.dias)});
-    saldos[p.referencia] = junta({pesos(p.saldo), std::to_string(a.dias), pesos(a.capital), pesos(a.interes),
-                                  pesos(a.moratorio), pesos(a.iva), std::to_string(a.cuotas)});
+    saldos[p.referencia] =
+        junta({pesos(p.saldo), std::to_string(a.dias), pesos(a.capital), pesos(a.interes), pesos(a.moratorio),
+               pesos(a.iva), std::to_string(a.cuotas), pesos(a.capital + a.interes + a.moratorio + a.iva)});
   }
+  saldos["Totales"] = junta({pesos(todos[0]), pesos(todos[1])});
   for (const auto& [tipo, t] : tipos) lista["subtotal " + tipo] = junta({pesos(t[0]), pesos(t[1])});
+  lista["total"] = junta({pesos(todos[0]), pesos(todos[1])});
   const std::string f = "'" + d.ventana + "'";
   d.c.compara(
-      "spsprestamoxtipo",
-      d.c.lee("select case essubtotal when 0 then referenciaprestamo else 'subtotal ' || tipoprestamoid"
-              " end, concat_ws(' ', case essubtotal when 0 then tipoprestamoid end, monto::numeric(14,2),"
-              " saldo::numeric(14,2)) from spsprestamoxtipo(" +
-              f + ", 1)"),
+      "reporteprestamosxtipo",
+      d.c.lee(
+          "select case essubtotal when 0 then referenciaprestamo when 1 then 'subtotal ' || tipoprestamoid"
+          " else 'total' end, concat_ws(' ', case essubtotal when 0 then tipoprestamoid end,"
+          " monto::numeric(14,2), saldo::numeric(14,2)) from reporteprestamosxtipo(" +
+          f + ", 1, '')"),
       lista);
   d.c.compara(
       "spsresumenprestamos",
@@ -137,12 +145,15 @@ void prestamoPorPrestamo(Dia& d) {
               " from spsresumenprestamos(" +
               f + ", '')"),
       resumen);
-  d.c.compara("spssaldofechacorte",
-              d.c.lee("select referenciaprestamo, concat_ws(' ', saldo::numeric(14,2), diasatraso,"
-                      " capitalvencido::numeric(14,2), interes::numeric(14,2), moratorio::numeric(14,2),"
-                      " iva::numeric(14,2), amortvencidas::integer) from spssaldofechacorte('', '', " +
-                      f + ", 0)"),
-              saldos);
+  d.c.compara(
+      "reportesaldofechacorte",
+      d.c.lee("select case when total then 'Totales' else referenciaprestamo end, case when total"
+              " then concat_ws(' ', monto::numeric(14,2), saldo::numeric(14,2)) else concat_ws(' ',"
+              " saldo::numeric(14,2), diasatraso, capitalvencido::numeric(14,2), interes::numeric(14,2),"
+              " moratorio::numeric(14,2), iva::numeric(14,2), amortvencidas::integer,"
+              " totalpago::numeric(14,2)) end from reportesaldofechacorte('', '', " +
+              f + ", 0, false)"),
+      saldos);
 }
 
 // The interest accrued by type, past-due and current.
@@ -337,6 +348,40 @@ void balanza(Comparacion& c, int anio, int mes) {
             "las polizas");
 }
 
+// The federation's file of each month with a pre-closing, dated its last
+// day: loan by loan and in all, the amount, the capital current and past
+// due and what was paid in the month, as the pre-closing's rows hold them.
+void carteraFederacion(Sesion& s, std::vector<std::string>& rotos) {
+  for (const Fila& m : s.filas("select distinct ejercicio, periodo,"
+                               " to_char(make_date(ejercicio, periodo, 1) + interval '1 month - 1 day',"
+                               " 'DD/MM/YYYY') from precorte")) {
+    Comparacion c{s, m.at(2), rotos};
+    Cifras oraculo;
+    std::array<Centavos, 5> total{};
+    for (const Fila& f :
+         s.filas("select p.referenciaprestamo, c.montoprestamo, c.saldovencidomenoravencido,"
+                 " c.saldovencidomayoravencido, c.pagocapitalenperiodo, c.pagointeresenperiodo"
+                 " from precorte c join prestamos p on p.prestamoid = c.prestamoid where c.ejercicio = " +
+                 m.at(0) + " and c.periodo = " + m.at(1))) {
+      std::string cifras;
+      for (size_t k = 0; k < total.size(); ++k) {
+        total[k] += centavos(f.at(k + 1));
+        cifras += (k ? " " : "") + pesos(centavos(f.at(k + 1)));
+      }
+      oraculo[f.at(0)] = cifras;
+    }
+    std::string cifras;
+    for (size_t k = 0; k < total.size(); ++k) cifras += (k ? " " : "") + pesos(total[k]);
+    oraculo["Totales"] = cifras;
+    c.compara("carteracrediticia",
+              c.lee("select case when total then 'Totales' else referencia end, concat_ws(' ',"
+                    " monto::numeric(14,2), capitalvigente::numeric(14,2), capitalvencido::numeric(14,2),"
+                    " pagocapital::numeric(14,2), pagointeres::numeric(14,2)) from carteracrediticia('" +
+                    m.at(2) + "', false)"),
+              oraculo, "el precorte");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> informesContraOraculo(Sesion& s, const std::vector<Fecha>& dias) {
@@ -371,5 +416,6 @@ std::vector<std::string> informesContraOraculo(Sesion& s, const std::vector<Fech
     Comparacion c{s, std::to_string(anio) + "-" + std::to_string(mes), rotos};
     balanza(c, anio, mes);
   }
+  carteraFederacion(s, rotos);
   return rotos;
 }
