@@ -658,10 +658,25 @@ std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
 
 namespace {
 
-std::string desembolsoCaja(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
+// A loan waiting for its payout; with none (the payouts outrun the
+// grants), one the branch's manager grants first, told in `antes`.
+Fila porEntregar(Mundo& m, Sesion& s, const std::string& rama, std::string& antes) {
   const Fila p = algunaFila(m, s, kSinEntregar);
-  return p.empty() ? "" : desembolsaEnCaja(m, s, p);
+  if (!p.empty()) return p;
+  std::string referencia;
+  antes = otorga(m, m.gerente(rama), "'ORD', 'AHO', 'VIV'", &referencia);
+  if (antes.empty()) return {};
+  antes += "; ";
+  return algunaFila(
+      m, s, "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + s.literal(referencia));
+}
+
+std::string desembolsoCaja(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& s = m.cajero(rama);
+  std::string antes;
+  const Fila p = porEntregar(m, s, rama, antes);
+  return p.empty() ? "" : antes + desembolsaEnCaja(m, s, p);
 }
 
 // A member paying at the counter what a loan not yet paid out owes of its
@@ -913,7 +928,16 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
 
 namespace {
 
-std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m.rama()), kSinEntregar); }
+std::string desembolsoBanco(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& g = m.gerente(rama);
+  std::string antes;
+  const Fila p = porEntregar(m, g, rama, antes);
+  if (p.empty()) return "";
+  const std::string hecho =
+      desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
+  return hecho.empty() ? "" : antes + hecho;
+}
 // A loan paid out by cheque and not paid since (meeting the SQL condition
 // given on `p`) whose cheque's voucher the manager cancels, then paid out
 // by cheque again: the second payout owes what the first, when cancelled,
