@@ -631,22 +631,27 @@ std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& pre
 
 }  // namespace
 
-std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
+std::pair<std::string, Asiento> reciboDeDesembolso(Sesion& s, const Fila& p) {
   auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
-  const std::string lineas =
-      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
+  const std::string lineas = "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" +
+                             p.at(1) + "\"}" + cargos + "]";
   esperado[cajaDe(s).cuenta] -= centavos(p.at(2));
   esperado[p.at(4)] += centavos(p.at(2));
   for (const auto& [cuenta, importe] : ordenDeAvales(s, p.at(0))) esperado[cuenta] += importe;
+  return {lineas, esperado};
+}
+
+std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
+  const auto [lineas, esperado] = reciboDeDesembolso(s, p);
   std::string folio;
   try {
-    folio = recibo(m, s, p.at(3), lineas + "]");
+    folio = recibo(m, s, p.at(3), lineas);
   } catch (const Rechazo& r) {
     // The lines withhold what the rules charge: only another teller's
     // payout of the same loan, or the member paying its charges at another
     // till meanwhile, may stand in the way.
     if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
-        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == cargos)
+        reciboDeDesembolso(s, p).first == lineas)
       throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
                   ", fue rechazado: " + r.what());
     throw;
@@ -962,7 +967,14 @@ std::string desembolsaOtraVez(Mundo& m, const std::string& cuales, const std::st
       " join movibanco b on b.prestamoid = p.prestamoid"
       " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
       " where p.saldoprestamo = p.montoprestamo and " +
-      cuales;
+      cuales +
+      // Only one whose payout's voucher the server would cancel: nothing
+      // paid, accrued, moved to another type or written off since.
+      " and not exists (select 1 from pagoprestamo x where x.prestamoid = p.prestamoid)"
+      " and not exists (select 1 from devengo d where d.tipo = 'P' and d.origenid = p.prestamoid)"
+      " and not exists (select 1 from cambiotipo c where c.prestamoid = p.prestamoid and c.polizaid > "
+      "z.polizaid)"
+      " and not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)";
   Fila p = algunaFila(m, g, consulta + " order by 1");
   std::string primero;
   if (p.empty()) {
@@ -1839,12 +1851,14 @@ std::string cancelaPolizaAutomatica(Mundo& m) {
       "automatica ");
 }
 
-// A PROCAMPO pay-off, undone from its voucher: the loan owes its balance
+// A PROCAMPO pay-off of a month still open, undone from its voucher: the loan owes its balance
 // again (the portfolio's invariant holds it to the ledger).
 std::string cancelaPagoProcampo(Mundo& m) {
   return cancelaPolizaDe(m,
                          "select z.polizaid, z.concepto_poliza from polizas z join pagosprocampo g"
-                         " on g.polizaid = z.polizaid where not z.cancelada order by 1",
+                         " on g.polizaid = z.polizaid where not z.cancelada and not exists (select 1"
+                         "   from periodo r where r.ejercicio = extract(year from z.fecha)"
+                         "   and r.periodo = extract(month from z.fecha) and r.estatus = 'C') order by 1",
                          "de pago PROCAMPO ");
 }
 
