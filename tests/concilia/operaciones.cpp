@@ -1838,15 +1838,23 @@ std::string cancelaPoliza(Mundo& m) {
 // depreciation's). Not a savings accrual's: its cancellation takes back
 // interest the members' balances held on days whose reports the run kept.
 std::string cancelaPolizaAutomatica(Mundo& m) {
-  // The latest accrual of each loan or investment: cancelling an earlier
-  // one is refused while a later one stands.
+  // An accrual latest for every loan or investment it holds (cancelling
+  // an earlier one is refused while a later one stands) and none of whose
+  // loans collected interest since, or a depreciation; only in a month
+  // still open.
   return cancelaPolizaDe(
       m,
       "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
-      "   and (z.polizaid in (select d.polizaid from devengo d where d.tipo <> 'A'"
-      "          and not exists (select 1 from devengo e join polizas y"
-      "            on y.polizaid = e.polizaid and not y.cancelada"
-      "            where e.tipo = d.tipo and e.origenid = d.origenid and e.hasta > d.hasta))"
+      "   and not exists (select 1 from periodo r where r.ejercicio = extract(year from z.fecha)"
+      "     and r.periodo = extract(month from z.fecha) and r.estatus = 'C')"
+      "   and ((exists (select 1 from devengo d where d.polizaid = z.polizaid and d.tipo <> 'A')"
+      "         and not exists (select 1 from devengo d join devengo e on e.tipo = d.tipo"
+      "           and e.origenid = d.origenid and e.hasta > d.hasta"
+      "           join polizas y on y.polizaid = e.polizaid and not y.cancelada"
+      "           where d.polizaid = z.polizaid)"
+      "         and not exists (select 1 from devengo d join pagoprestamo g on g.prestamoid = d.origenid"
+      "           and g.polizaid > z.polizaid and g.interespagoprestamo > 0"
+      "           where d.polizaid = z.polizaid and d.tipo = 'P'))"
       "        or z.concepto_poliza ilike '%deprecia%') order by 1",
       "automatica ");
 }
@@ -2224,7 +2232,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_pago_procampo", true, 3, cancelaPagoProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 3, cancelaFolioGrupal},
-    {"sobreprestamo", true, 2, sobreprestamo},
+    {"sobreprestamo", true, 3, sobreprestamo},
     {"abre_linea", true, 3, abreLinea},
     {"disposicion_linea", true, 3, disposicionLinea},
     {"abre_inversion", true, 4, abreInversion},
@@ -2242,7 +2250,7 @@ const std::vector<Operacion> kOperaciones = {
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 3, devengoInversiones, true},
     {"devengo_ahorro", true, 3, devengoAhorro, true},
-    {"cancela_poliza_automatica", true, 2, cancelaPolizaAutomatica, true},
+    {"cancela_poliza_automatica", true, 4, cancelaPolizaAutomatica, true},
     {"cierre_anual", true, 2, cierreAnual, true},
     {"consolidacion", true, 2, consolidacion, true},
 };
