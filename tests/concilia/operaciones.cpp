@@ -2242,7 +2242,7 @@ const std::vector<Operacion> kOperaciones = {
     {"poliza_manual", true, 3, polizaManual},
     {"cancela_poliza", true, 3, cancelaPoliza},
     {"cierre_mes", true, 2, cierreMes, true},
-    {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
+    {"cierre_contra_poliza", true, 4, cierreContraPoliza, true},
     {"precierre", true, 2, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
