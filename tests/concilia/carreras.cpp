@@ -161,28 +161,17 @@ std::string retiroContraCancelacion(Mundo& m) {
 std::string desembolsosALaVez(Mundo& m) {
   const Mostrador x = mostrador(m);
   Sesion &a = x.cajero, &b = x.gerente;
-  // A loan not paid out whose type withholds nothing at payout (its
-  // receipt is the cash line alone), granted now when there is none.
-  const std::string consulta =
-      "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid,"
-      " rtrim(t.cuentaactivo) from prestamos p"
-      " join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-      " where p.saldoprestamo = p.montoprestamo and not " +
-      kPagado +
-      " and not exists (select 1 from cargoprestamo c"
-      "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
-      " order by 1";
-  Fila p = algunaFila(m, a, consulta);
+  // A loan not paid out, granted now when there is none; its receipt
+  // withholds the opening charges its type's rules owe.
+  Fila p = algunaFila(m, a, kSinEntregar);
   if (p.empty()) {
-    const std::string libres = b.valor(
-        "select coalesce(string_agg(quote_literal(t.tipoprestamoid), ', '), '') from tipoprestamo t"
-        " where t.tipoprestamoid in ('ORD', 'AHO', 'VIV') and not exists (select 1 from cargoprestamo c"
-        "   where c.tipoprestamoid = t.tipoprestamoid and c.apertura = 1)");
-    if (!libres.empty() && !otorga(m, b, libres).empty()) p = algunaFila(m, a, consulta);
+    std::string referencia;
+    if (otorga(m, b, "'ORD', 'AHO', 'VIV'", &referencia).empty()) return "";
+    p = algunaFila(
+        m, a, "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + a.literal(referencia));
   }
   if (p.empty()) return "";
-  const std::string lineas =
-      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]";
+  const auto [lineas, esperado] = reciboDeDesembolso(a, p);
   std::string primero, segundo, rechazo;
   const bool ambos = carrera(
       a, [&] { primero = recibo(a, p.at(3), lineas); }, b, [&] { segundo = recibo(b, p.at(3), lineas); },
@@ -190,9 +179,6 @@ std::string desembolsosALaVez(Mundo& m) {
   if (ambos)
     throw Falla("el prestamo " + p.at(1) + " se desembolso dos veces a la vez: " + primero + " y " + segundo +
                 " en " + x.rama);
-  Asiento esperado = ordenDeAvales(a, p.at(0));
-  esperado[cajaDe(a).cuenta] -= centavos(p.at(2));
-  esperado[p.at(4)] += centavos(p.at(2));
   m.modelo.asienta(a.esquema, "recibo " + primero, esperado);
   return "dos desembolsos de " + p.at(2) + " del prestamo " + p.at(1) + " a la vez: " + primero +
          ", el otro rechazado: " + rechazo + " en " + x.rama;

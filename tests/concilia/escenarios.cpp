@@ -175,5 +175,5 @@ const std::vector<Operacion> kEscenarios = {
     {"pago_nuevo_contra_cancelacion", true, 2, pagoNuevoContraCancelacion},
     {"desembolso_con_retenciones", true, 2, desembolsoConRetenciones},
     {"inversion_vencida", true, 2, inversionVencida},
-    {"polizas_de_un_contador_nuevo", true, 2, polizasDeUnContadorNuevo},
+    {"polizas_de_un_contador_nuevo", true, 3, polizasDeUnContadorNuevo},
 };

@@ -631,22 +631,27 @@ std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& pre
 
 }  // namespace
 
-std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
+std::pair<std::string, Asiento> reciboDeDesembolso(Sesion& s, const Fila& p) {
   auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
-  const std::string lineas =
-      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
+  const std::string lineas = "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" +
+                             p.at(1) + "\"}" + cargos + "]";
   esperado[cajaDe(s).cuenta] -= centavos(p.at(2));
   esperado[p.at(4)] += centavos(p.at(2));
   for (const auto& [cuenta, importe] : ordenDeAvales(s, p.at(0))) esperado[cuenta] += importe;
+  return {lineas, esperado};
+}
+
+std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
+  const auto [lineas, esperado] = reciboDeDesembolso(s, p);
   std::string folio;
   try {
-    folio = recibo(m, s, p.at(3), lineas + "]");
+    folio = recibo(m, s, p.at(3), lineas);
   } catch (const Rechazo& r) {
     // The lines withhold what the rules charge: only another teller's
     // payout of the same loan, or the member paying its charges at another
     // till meanwhile, may stand in the way.
     if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
-        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == cargos)
+        reciboDeDesembolso(s, p).first == lineas)
       throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
                   ", fue rechazado: " + r.what());
     throw;
@@ -658,10 +663,25 @@ std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
 
 namespace {
 
-std::string desembolsoCaja(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
+// A loan waiting for its payout; with none (the payouts outrun the
+// grants), one the branch's manager grants first, told in `antes`.
+Fila porEntregar(Mundo& m, Sesion& s, const std::string& rama, std::string& antes) {
   const Fila p = algunaFila(m, s, kSinEntregar);
-  return p.empty() ? "" : desembolsaEnCaja(m, s, p);
+  if (!p.empty()) return p;
+  std::string referencia;
+  antes = otorga(m, m.gerente(rama), "'ORD', 'AHO', 'VIV'", &referencia);
+  if (antes.empty()) return {};
+  antes += "; ";
+  return algunaFila(
+      m, s, "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + s.literal(referencia));
+}
+
+std::string desembolsoCaja(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& s = m.cajero(rama);
+  std::string antes;
+  const Fila p = porEntregar(m, s, rama, antes);
+  return p.empty() ? "" : antes + desembolsaEnCaja(m, s, p);
 }
 
 // A member paying at the counter what a loan not yet paid out owes of its
@@ -913,7 +933,16 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
 
 namespace {
 
-std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m.rama()), kSinEntregar); }
+std::string desembolsoBanco(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& g = m.gerente(rama);
+  std::string antes;
+  const Fila p = porEntregar(m, g, rama, antes);
+  if (p.empty()) return "";
+  const std::string hecho =
+      desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
+  return hecho.empty() ? "" : antes + hecho;
+}
 // A loan paid out by cheque and not paid since (meeting the SQL condition
 // given on `p`) whose cheque's voucher the manager cancels, then paid out
 // by cheque again: the second payout owes what the first, when cancelled,
@@ -938,7 +967,14 @@ std::string desembolsaOtraVez(Mundo& m, const std::string& cuales, const std::st
       " join movibanco b on b.prestamoid = p.prestamoid"
       " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
       " where p.saldoprestamo = p.montoprestamo and " +
-      cuales;
+      cuales +
+      // Only one whose payout's voucher the server would cancel: nothing
+      // paid, accrued, moved to another type or written off since.
+      " and not exists (select 1 from pagoprestamo x where x.prestamoid = p.prestamoid)"
+      " and not exists (select 1 from devengo d where d.tipo = 'P' and d.origenid = p.prestamoid)"
+      " and not exists (select 1 from cambiotipo c where c.prestamoid = p.prestamoid and c.polizaid > "
+      "z.polizaid)"
+      " and not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)";
   Fila p = algunaFila(m, g, consulta + " order by 1");
   std::string primero;
   if (p.empty()) {
@@ -1809,25 +1845,35 @@ std::string cancelaPoliza(Mundo& m) {
 // depreciation's). Not a savings accrual's: its cancellation takes back
 // interest the members' balances held on days whose reports the run kept.
 std::string cancelaPolizaAutomatica(Mundo& m) {
-  // The latest accrual of each loan or investment: cancelling an earlier
-  // one is refused while a later one stands.
+  // An accrual latest for every loan or investment it holds (cancelling
+  // an earlier one is refused while a later one stands) and none of whose
+  // loans collected interest since, or a depreciation; only in a month
+  // still open.
   return cancelaPolizaDe(
       m,
       "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
-      "   and (z.polizaid in (select d.polizaid from devengo d where d.tipo <> 'A'"
-      "          and not exists (select 1 from devengo e join polizas y"
-      "            on y.polizaid = e.polizaid and not y.cancelada"
-      "            where e.tipo = d.tipo and e.origenid = d.origenid and e.hasta > d.hasta))"
+      "   and not exists (select 1 from periodo r where r.ejercicio = extract(year from z.fecha)"
+      "     and r.periodo = extract(month from z.fecha) and r.estatus = 'C')"
+      "   and ((exists (select 1 from devengo d where d.polizaid = z.polizaid and d.tipo <> 'A')"
+      "         and not exists (select 1 from devengo d join devengo e on e.tipo = d.tipo"
+      "           and e.origenid = d.origenid and e.hasta > d.hasta"
+      "           join polizas y on y.polizaid = e.polizaid and not y.cancelada"
+      "           where d.polizaid = z.polizaid)"
+      "         and not exists (select 1 from devengo d join pagoprestamo g on g.prestamoid = d.origenid"
+      "           and g.polizaid > z.polizaid and g.interespagoprestamo > 0"
+      "           where d.polizaid = z.polizaid and d.tipo = 'P'))"
       "        or z.concepto_poliza ilike '%deprecia%') order by 1",
       "automatica ");
 }
 
-// A PROCAMPO pay-off, undone from its voucher: the loan owes its balance
+// A PROCAMPO pay-off of a month still open, undone from its voucher: the loan owes its balance
 // again (the portfolio's invariant holds it to the ledger).
 std::string cancelaPagoProcampo(Mundo& m) {
   return cancelaPolizaDe(m,
                          "select z.polizaid, z.concepto_poliza from polizas z join pagosprocampo g"
-                         " on g.polizaid = z.polizaid where not z.cancelada order by 1",
+                         " on g.polizaid = z.polizaid where not z.cancelada and not exists (select 1"
+                         "   from periodo r where r.ejercicio = extract(year from z.fecha)"
+                         "   and r.periodo = extract(month from z.fecha) and r.estatus = 'C') order by 1",
                          "de pago PROCAMPO ");
 }
 
@@ -2193,7 +2239,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_pago_procampo", true, 3, cancelaPagoProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 3, cancelaFolioGrupal},
-    {"sobreprestamo", true, 2, sobreprestamo},
+    {"sobreprestamo", true, 3, sobreprestamo},
     {"abre_linea", true, 3, abreLinea},
     {"disposicion_linea", true, 3, disposicionLinea},
     {"abre_inversion", true, 4, abreInversion},
@@ -2203,7 +2249,7 @@ const std::vector<Operacion> kOperaciones = {
     {"poliza_manual", true, 3, polizaManual},
     {"cancela_poliza", true, 3, cancelaPoliza},
     {"cierre_mes", true, 2, cierreMes, true},
-    {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
+    {"cierre_contra_poliza", true, 4, cierreContraPoliza, true},
     {"precierre", true, 2, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
@@ -2211,7 +2257,7 @@ const std::vector<Operacion> kOperaciones = {
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 3, devengoInversiones, true},
     {"devengo_ahorro", true, 3, devengoAhorro, true},
-    {"cancela_poliza_automatica", true, 2, cancelaPolizaAutomatica, true},
+    {"cancela_poliza_automatica", true, 4, cancelaPolizaAutomatica, true},
     {"cierre_anual", true, 2, cierreAnual, true},
     {"consolidacion", true, 2, consolidacion, true},
 };

@@ -98,6 +98,11 @@ extern const std::string kColumnasDePrestamo;
 // id, reference, amount, member, the type's asset account and the type.
 extern const std::string kSinEntregar;
 
+// The receipt's lines (JSON) of a loan's payout at the counter (a row of
+// kSinEntregar) and what it posts: the loan's cash out, the member paying
+// in what it withholds of its opening charges, the guarantors' memo lines.
+std::pair<std::string, Asiento> reciboDeDesembolso(Sesion& s, const Fila& p);
+
 // The teller's disbursement of a loan (a row of kSinEntregar): the loan's cash out,
 // and the member paying in what the loan withholds of its opening charges,
 // a line each, as the teller's window adds them.

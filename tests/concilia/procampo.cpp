@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "operaciones.h"
+#include "rechazos.h"
 
 namespace {
 
@@ -99,7 +100,20 @@ std::string liquidaProcampo(Mundo& m) {
   const Centavos iva = p.at(8) == "S" ? redondea(moratorio, tasaIva(s), 10000) : 0;
   const Caja c = cajaDe(s);
   std::string pago;
-  s.transaccion([&] { pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text)"); });
+  try {
+    s.transaccion([&] { pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text)"); });
+  } catch (const Rechazo& r) {
+    // Refused only when another manager cancelled its hand-over's voucher,
+    // or settled it, since it was read.
+    if (s.valor("select p.saldoprestamo > 0 and exists (select 1 from movibanco b"
+                " join polizas z on z.polizaid = b.polizaid"
+                " where b.procampoid = p.procampoid and not z.cancelada)"
+                " from procampo p where p.procampoid = " +
+                p.at(0)) == "t")
+      throw Falla("la liquidacion del prestamo PROCAMPO " + p.at(1) + ", entregado y con saldo " + p.at(2) +
+                  ", se rechaza: " + r.what());
+    throw RechazoVerificado(r.what());
+  }
   m.modelo.asienta(
       s.esquema, "pago PROCAMPO " + pago,
       asiento(
