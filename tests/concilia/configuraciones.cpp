@@ -99,9 +99,19 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
       c.reglas.push_back(lineas);
     }
   }
+  // The first setup has both contributions, on one type: both credit one
+  // account, and a cheque that withholds one of them must pay that one.
+  const std::string juntas = a.azar(0.5) ? "VIV" : "AHO";
   for (int tipoCargo : {3, 4})
-    if (a.azar(0.6)) {
-      ReglaDeCargo aportacion{a.azar(0.5) ? "VIV" : "AHO", tipoCargo, false, "1000", "999999", "", "", false};
+    if (cual == 0 || a.azar(0.6)) {
+      ReglaDeCargo aportacion{cual == 0 ? juntas : (a.azar(0.5) ? "VIV" : "AHO"),
+                              tipoCargo,
+                              false,
+                              "1000",
+                              "999999",
+                              "",
+                              "",
+                              false};
       sorteaBase(a, aportacion, 20000, 40000);
       c.reglas.push_back(aportacion);
     }

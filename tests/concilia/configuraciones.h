@@ -16,12 +16,12 @@
 // charge rules: a commission split over two amount ranges, each with its
 // own base (a percentage or a fixed amount) and VAT, an opening insurance
 // (in one of the two, split where the credit lines' limits start, VAT on
-// the loans' range and not on the lines') and the two contributions. The
-// first also draws which loan types bear VAT, the commission of the run's
-// savings type and the insurance charged with each instalment of one type
-// (always, its VAT drawn), kept for the whole run: a schedule carries the
-// rules it was made under; and the loan type, if any, whose arrears go to
-// its interest income account.
+// the loans' range and not on the lines') and the two contributions (in
+// the first setup both, on one type). The first also draws which loan types
+// bear VAT, the commission of the run's savings type and the insurance
+// charged with each instalment of one type (always, its VAT drawn), kept
+// for the whole run: a schedule carries the rules it was made under; and
+// the loan type, if any, whose arrears go to its interest income account.
 struct ReglaDeCargo {
   std::string tipoPrestamo;
   int tipoCargo = 0;

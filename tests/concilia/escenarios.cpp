@@ -152,6 +152,27 @@ std::string desembolsoConRetenciones(Mundo& m) {
          desembolsaEnCaja(m, m.cajero(rama), g.filas(sinEntregar(g, referencia)).at(0));
 }
 
+// A loan of a type two of whose opening charges credit one account (the
+// contributions), one of them paid at the counter, then paid out by
+// cheque: the cheque withholds the other alone, and what it withholds pays
+// that one, not the one paid.
+std::string retencionCompartida(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& g = m.gerente(rama);
+  const Fila t = algunaFila(m, g,
+                            "select tipoprestamoid, min(tipocargo) from cargoprestamo"
+                            " where apertura = 1 and poramortizacion = 0"
+                            " and tipoprestamoid in ('ORD', 'AHO', 'VIV') group by tipoprestamoid, cuentaid"
+                            " having count(distinct tipocargo) > 1 order by 1");
+  if (t.empty()) return "";
+  std::string referencia;
+  if (otorga(m, g, g.literal(t.at(0)), &referencia).empty()) return "";
+  const std::string porEntregar = sinEntregar(g, referencia);
+  const std::string enCaja =
+      pagaCargosDeApertura(m, m.cajero(rama), g.filas(porEntregar).at(0), std::stoi(t.at(1)));
+  return enCaja + "; " + desembolsaPorBanco(m, g, porEntregar);
+}
+
 // An investment opened a whole term back, matured: its payout withholds
 // ISR on its interest, which the ledger's ISR account must take whole.
 std::string inversionVencida(Mundo& m) {
@@ -166,6 +187,8 @@ std::string inversionVencida(Mundo& m) {
 const std::vector<Operacion> kEscenarios = {
     // First, so that the accrual it needs is the month's first.
     {"cobro_contra_cancelacion_de_devengo", true, 2, cobroContraCancelacionDeDevengo},
+    // Early, while the first setup's contributions credit one account.
+    {"retencion_compartida", true, 2, retencionCompartida},
     {"castigo_y_cobro", true, 2, castigoYCobro},
     {"cambio_de_tipo_y_poliza", true, 2, cambioDeTipoYPoliza},
     {"linea_dispuesta", true, 2, lineaDispuesta},

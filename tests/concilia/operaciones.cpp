@@ -629,6 +629,27 @@ std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& pre
   return {lineas, a};
 }
 
+// The opening charges (0, 1, 3, 4) a loan owes, by the charges' oracle.
+std::vector<int> cargosDebidos(Sesion& s, const std::string& prestamo) {
+  const CargosOraculo o = CargosOraculo::lee(s, prestamo);
+  std::vector<int> debidos;
+  for (int tipoCargo : {0, 1, 3, 4})
+    if (o.apertura(tipoCargo).importe > 0) debidos.push_back(tipoCargo);
+  return debidos;
+}
+
+// The opening charges a loan owes, as cargosDeAperturaDebidos gives them,
+// or only the charge given; empty when it owes none of them.
+std::string cargosEnCaja(Sesion& s, const std::string& prestamo, int cargo) {
+  const std::vector<int> debidos = cargosDebidos(s, prestamo);
+  if (cargo < 0 ? debidos.empty() : std::find(debidos.begin(), debidos.end(), cargo) == debidos.end())
+    return "";
+  const std::string todos = cargosDeAperturaDebidos(s, prestamo);
+  if (cargo < 0) return todos;
+  return "select * from (" + todos +
+         ") x(tipo, tipocargo, monto, iva) where x.tipocargo = " + std::to_string(cargo);
+}
+
 }  // namespace
 
 std::pair<std::string, Asiento> reciboDeDesembolso(Sesion& s, const Fila& p) {
@@ -661,6 +682,29 @@ std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
          s.usuario + "@" + s.esquema + ")";
 }
 
+std::string pagaCargosDeApertura(Mundo& m, Sesion& s, const Fila& p, int cargo) {
+  const std::string cargos = cargosEnCaja(s, p.at(0), cargo);
+  if (cargos.empty()) return "";
+  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargos);
+  if (lineas.empty()) return "";
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
+  } catch (const Rechazo& r) {
+    // Refused only when another teller paid the loan out, or took its
+    // charges, since they were read.
+    const std::string ahora = cargosEnCaja(s, p.at(0), cargo);
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
+        !ahora.empty() && lineasDeCargos(s, p.at(0), ahora).first == lineas)
+      throw Falla("el pago en caja de los cargos de apertura del prestamo " + p.at(1) + " (" +
+                  describe(esperado) + ") fue rechazado: " + r.what());
+    throw RechazoVerificado(r.what());
+  }
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "cargos de apertura del prestamo " + p.at(1) + " pagados en caja (" + describe(esperado) +
+         "), folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
 namespace {
 
 // A loan waiting for its payout; with none (the payouts outrun the
@@ -686,16 +730,16 @@ std::string desembolsoCaja(Mundo& m) {
 
 // A member paying at the counter what a loan not yet paid out owes of its
 // opening charges, before its payout: the payout then withholds nothing
-// of them.
+// of them; now and then only one of those it owes, and the payout
+// withholds the rest.
 // With no such loan owing any, one of a type whose rules charge at opening
 // is granted first.
 std::string cargoDePrestamoEnCaja(Mundo& m) {
   const std::string rama = m.rama();
   Sesion& s = m.cajero(rama);
+  const long uno = m.azar(0.4) ? m.entre(0, 3) : -1;
   Fila p = algunaFila(m, s, kSinEntregar);
-  auto [lineas, esperado] = p.empty() ? std::pair<std::string, Asiento>{}
-                                      : lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
-  if (lineas.empty()) {
+  if (p.empty() || cargosDebidos(s, p.at(0)).empty()) {
     Sesion& g = m.gerente(rama);
     const std::string tipos = g.valor(
         "select coalesce(string_agg(distinct quote_literal(tipoprestamoid), ', '), '') from cargoprestamo"
@@ -705,24 +749,10 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
     p = algunaFila(
         m, s, "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + s.literal(referencia));
     if (p.empty()) return "";
-    std::tie(lineas, esperado) = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
   }
-  if (lineas.empty()) return "";
-  std::string folio;
-  try {
-    folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
-  } catch (const Rechazo& r) {
-    // Refused only when another teller paid the loan out, or took its
-    // charges, since they were read.
-    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
-        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == lineas)
-      throw Falla("el pago en caja de los cargos de apertura del prestamo " + p.at(1) + " (" +
-                  describe(esperado) + ") fue rechazado: " + r.what());
-    throw RechazoVerificado(r.what());
-  }
-  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "cargos de apertura del prestamo " + p.at(1) + " pagados en caja (" + describe(esperado) +
-         "), folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
+  const std::vector<int> debidos = cargosDebidos(s, p.at(0));
+  return pagaCargosDeApertura(
+      m, s, p, uno < 0 || debidos.empty() ? -1 : debidos[static_cast<size_t>(uno) % debidos.size()]);
 }
 
 // The teller's partial payment: what the loan owes of charges, arrears

@@ -108,6 +108,12 @@ std::pair<std::string, Asiento> reciboDeDesembolso(Sesion& s, const Fila& p);
 // a line each, as the teller's window adds them.
 std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p);
 
+// The member paying at the teller's counter (`s`) what a loan not paid out
+// (a row of kSinEntregar) owes of its opening charges, by the charges'
+// oracle, a line each: all of them, or only the charge given (0, 1, 3 or
+// 4). Empty when it owes none of them.
+std::string pagaCargosDeApertura(Mundo& m, Sesion& s, const Fila& p, int cargo = -1);
+
 // A cheque for a loan drawn from the list given (a query of rows as
 // kSinEntregar's) as the bank window writes it: its voucher (bank credited
 // with the loan less what it withholds, the loan's asset debited, each
