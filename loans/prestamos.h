@@ -192,8 +192,7 @@ public:
   double TasaReciprocidad();
   double Reciprocidad();
   double Bonificacion();
-  void SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva, const date& fecha,
-                     const char* nuevaReferencia);
+  void SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva, const char* nuevaReferencia);
   void CambiaTipoPrestamo(const char* nuevoTipo);
   void LoadFormatoPagare(int numero);
 

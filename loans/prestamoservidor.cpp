@@ -163,12 +163,12 @@ double cPrestamos::TasaReciprocidad() { return consultaMonto("tasareciprocidad")
 double cPrestamos::Reciprocidad() { return consultaMonto("reciprocidadactual"); }
 double cPrestamos::Bonificacion() { return consultaMonto("spsbonifica"); }
 
-void cPrestamos::SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva, const date& fecha,
+void cPrestamos::SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva,
                                const char* nuevaReferencia) {
-  if (saldo < Dinero() || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
+  if (saldo < Dinero() || !nuevaReferencia || !*nuevaReferencia)
     throw ErrorTexto("Complete los datos, antes de procesar el Sobre-Prestamo");
-  ejecutaEscritura(sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%.10s','%s');", d.ReferenciaPrestamo.c_str(),
-                        saldo, interes, moratorio, iva, fecha.AsChar(), nuevaReferencia),
+  ejecutaEscritura(sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%s');", d.ReferenciaPrestamo.c_str(), saldo,
+                        interes, moratorio, iva, nuevaReferencia),
                    conexionDe(*this), Traza::Si);
 }
 

@@ -225,7 +225,7 @@ long SobrePrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
       trabajo.setEsSobrePrestamo(1);
       trabajo.AddNew();
       std::printf("Saldando prestamo anterior ...%s\n", otorga.AsDMY());
-      actual->SobrePrestamo(saldo, interes, moratorio, iva, otorga, trabajo.getReferenciaPrestamo());
+      actual->SobrePrestamo(saldo, interes, moratorio, iva, trabajo.getReferenciaPrestamo());
       transaccion.Confirma();
     }
     mensajeInformacion(this, MBOX_OK, trabajo.clase(), "Transacción exitosa");

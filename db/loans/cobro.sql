@@ -625,11 +625,13 @@ drop function if exists spabonoprestamo(bigint, numeric, text);
 drop function if exists spabonoprestamo(bigint, numeric);
 
 -- Rule: an over-loan: the new loan (already stored, by its reference)
--- settles the old one on the date. The balance, interest, arrears and VAT
--- given are paid into the old loan in the payment order; they must settle
--- it whole, each the server's figure (the old loan's balance and its dues
--- on the date), else nothing is done, and may not exceed the new loan's
--- amount.
+-- settles the old one on the session user's calculation date, the date
+-- every payment's dues are read on (never a date the caller names, whose
+-- dues could be an earlier day's, before arrears ran). The balance,
+-- interest, arrears and VAT given are paid into the old loan in the payment
+-- order; they must settle it whole, each the server's figure (the old
+-- loan's balance and its dues on the date), else nothing is done, and may
+-- not exceed the new loan's amount.
 -- The old loan ends "LIQ" and the new one records where it comes from. One
 -- voucher of the session's series posts it through the session's till, as a
 -- payment of the old loan and a disbursement of the new one that leave the
@@ -638,8 +640,9 @@ drop function if exists spabonoprestamo(bigint, numeric);
 -- (asientopagoprestamo); the new loan's asset debited and cash
 -- credited, so the new loan counts as paid out by what settled the old.
 drop function if exists sobreprestamo(text, numeric, numeric, numeric, numeric, text, text, text, text);
+drop function if exists sobreprestamo(text, numeric, numeric, numeric, numeric, text, text);
 create or replace function sobreprestamo(p_referencia text, p_saldo numeric, p_interes numeric, p_moratorio numeric,
-                                         p_iva numeric, p_fecha text, p_nuevareferencia text)
+                                         p_iva numeric, p_nuevareferencia text)
 returns numeric
 language plpgsql as $$
 declare
@@ -653,7 +656,7 @@ declare
   poliza bigint;
   pago record;
   adeudo record;
-  fecha constant date := textoafecha(p_fecha);
+  fecha constant date := fechacalculode();
 begin
   perform exigemodulo('0401', '0310');
   perform exigemonto(p_saldo, 'El saldo del prestamo es incorrecto');
@@ -675,9 +678,6 @@ begin
   if total > nuevo.montoprestamo then
     raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
       importetexto(nuevo.montoprestamo), p_referencia, importetexto(total);
-  end if;
-  if fecha is null then
-    raise exception 'No se especifico la fecha del abono';
   end if;
   if round(p_saldo, 2) <> viejo.saldoprestamo then
     raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
@@ -711,7 +711,7 @@ begin
   perform lineapolizaautomatica(poliza, tn.cuentaactivo, total, 0, concepto, null, nuevo.prestamoid);
   perform lineapolizaautomatica(poliza, u.cuentacaja, 0, total, concepto);
   perform exigepolizacuadrada(poliza);
-  perform registrapagoprestamo(poliza, u.serieuser, nuevo.prestamoid, pago, 'S');
+  perform registrapagoprestamo(poliza, u.serieuser, nuevo.prestamoid, pago, 'S', fecha);
   if aplicaabono(viejo.prestamoid, total, fecha) <> 0 then
     raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
   end if;

@@ -332,7 +332,7 @@ std::string sobreprestamoContraPago(Mundo& m) {
                 hoy.iso() + "', 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
                 "', 'N', 0, 0, 0, 0)");
         b.valor("select sobreprestamo(" + b.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " +
-                d.at(2) + ", " + d.at(3) + ", '" + hoy.iso() + "', " + b.literal(referencia) + ")");
+                d.at(2) + ", " + d.at(3) + ", " + b.literal(referencia) + ")");
       },
       rechazo,
       [&] {

@@ -51,7 +51,7 @@ std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
             ", 0, 1, least(extract(day from date '" + hoy + "')::integer, 28), " + masMeses(1) +
             ", 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy + "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + p.at(3) + ", " + pesos(interes) + ", " +
-            p.at(5) + ", 0, '" + hoy + "', " + g.literal(referencia) + ")");
+            p.at(5) + ", 0, " + g.literal(referencia) + ")");
   });
   return "sobreprestamo " + referencia + " que liquida " + p.at(1) + " con su IVA de " + p.at(6) +
          " como interes";

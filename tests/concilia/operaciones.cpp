@@ -1277,7 +1277,7 @@ std::string sobreprestamo(Mundo& m) {
             "', 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
             "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " + d.at(2) +
-            ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ")");
+            ", " + d.at(3) + ", " + g.literal(referencia) + ")");
   });
   m.modelo.asienta(g.esquema, "sobreprestamo " + referencia, esperado);
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;

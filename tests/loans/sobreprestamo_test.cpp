@@ -27,9 +27,10 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
            "'2026-04-20','HIP',0,'VIG','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socioId)));
   const auto d = filas(sqlf("select * from spscalculopagod(%li, '2026-03-20')", viejo)).at(0);
+  ejecutaAdmin("update parametros set fechacalculo = '2026-03-20'");
   const auto sobreprestamo = [&](const char* saldo, const char* nueva = "PR00000002") {
-    return sqlf("select sobreprestamo('PR00000001', %s, %s, %s, %s, '2026-03-20', '%s')", saldo, d[5].c_str(),
-                d[6].c_str(), d[7].c_str(), nueva);
+    return sqlf("select sobreprestamo('PR00000001', %s, %s, %s, %s, '%s')", saldo, d[5].c_str(), d[6].c_str(),
+                d[7].c_str(), nueva);
   };
   EXPECT_NE(error(sobreprestamo("10000", "PR00000003")).find("no alcanza a liquidar el prestamo PR00000001"),
             std::string::npos)
@@ -65,7 +66,8 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
                     valor("select polizaid from polizas where polizaid <> " + entrega)}}));
 }
 
-// The split of what settles the old loan is the server's: on 20 March 2026
+// The split of what settles the old loan is the server's, on the manager's
+// calculation date (no date of the caller's): on 20 March 2026
 // the loan of 10,000.00 (24 %, arrears 36 %) owes two instalments' interest,
 // 200.00 + 9,254.40 x 2 % = 185.088 -> 185.09, 385.09; their arrears,
 // 745.60 x 47 x 36 / 36000 = 35.0432 -> 35.04 and 760.51 x 19 x 36 / 36000 =
@@ -79,10 +81,11 @@ TEST_F(PolizaDeSobrePrestamo, ElRepartoEsElDelServidor) {
       sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
            "'2026-04-20','HIP',0,'VIG','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socioId));
+  ejecutaAdmin("update parametros set fechacalculo = '2026-03-20'");
   actuaComoGerente();
   const auto sobreprestamo = [](const char* interes, const char* moratorio, const char* iva) {
-    return sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002')", interes,
-                moratorio, iva);
+    return sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, 'PR00000002')", interes, moratorio,
+                iva);
   };
   const struct {
     const char *interes, *moratorio, *iva, *mensaje;
