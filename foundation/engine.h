@@ -81,7 +81,6 @@ public:
   static void Inicializa();
   // How many guards are open now: 0 outside any transaction.
   static int nivel();
-  static bool Connected() { return true; }
 
   // A record class states its connection once by overriding this; a record
   // that is a part of another (the person of a user) runs where the whole

@@ -151,15 +151,17 @@ $$;
 -- The operations a voucher's cancellation undoes itself, each with the
 -- records it wrote: an accrual (its stretches and the savings interest
 -- it paid in), a month's depreciation, a consolidation, a PROCAMPO
--- pay-off (the loan owes again), and a bank movement (what its payout
--- withheld, devuelveretencionesbanco). Any other operation is undone by
+-- pay-off (the loan owes again), and a bank movement or a payout typed by
+-- hand (what its payout withheld, devuelveretencionesbanco, while nothing
+-- followed it). Any other operation is undone by
 -- its own cancellation (a receipt, a group folio), or not at all (an
 -- over-loan, a type change, a write-off, an investment's movements, the
 -- year-end close), never from the voucher.
 create or replace function polizasdeshacibles(p_operaciones text[]) returns text[]
 language sql immutable as $$
   select array(select o from unnest(p_operaciones) o
-                where o not in ('devengo', 'depreciacionmensual', 'consolidacion', 'pagosprocampo', 'movibanco')
+                where o not in ('devengo', 'depreciacionmensual', 'consolidacion', 'pagosprocampo', 'movibanco',
+                                'movipolizas')
                   and not (o = 'movicaja' and 'devengo' = any(p_operaciones)));
 $$;
 

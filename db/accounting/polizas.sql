@@ -730,8 +730,9 @@ $$;
 -- records in logpoliza under the session's role (the login the programs
 -- pass is not trusted for it); the voucher keeps its number and lines and stops counting in
 -- balances. A cancelled voucher cannot be cancelled again or changed.
--- An operation's voucher goes only with its operation (operacionpoliza.sql):
--- here only those whose undo is the voucher's cancellation, each taking its
+-- An operation's voucher goes only with its operation, by the rule a hand
+-- edit reads (operacionesfijasdepoliza, operacionpoliza.sql): here only
+-- those whose undo is the voucher's cancellation, each taking its
 -- records with it (the accruals' stretches, the depreciation's months and
 -- accumulated figures, the consolidation's period, a PROCAMPO pay-off's
 -- balance, what a bank payout withheld), so the process can be run again,
@@ -755,7 +756,7 @@ begin
     raise exception 'La poliza ya esta cancelada';
   end if;
   perform exigeprestamosdepoliza(p_polizaid);
-  operaciones := operacionesdepoliza(p_polizaid);
+  operaciones := operacionesfijasdepoliza(p_polizaid);
   ajenas := polizasdeshacibles(operaciones);
   -- A receipt's voucher, or the reversal that cancelled the receipt, goes
   -- only with the receipt: alone, it would take the receipt's money out
@@ -775,7 +776,7 @@ begin
     raise exception 'La poliza % es de %: se cancela deshaciendo esa operacion, no desde la poliza',
       p_polizaid, nombreoperacion(ajenas[1]);
   end if;
-  if 'movibanco' = any(operaciones) or cardinality(operaciones) = 0 then
+  if operaciones && array['movibanco', 'movipolizas'] or cardinality(operaciones) = 0 then
     perform exigedesembolsosinmovimientos(p_polizaid);
   end if;
   if 'devengo' = any(operaciones) then

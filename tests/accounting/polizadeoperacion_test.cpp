@@ -103,6 +103,39 @@ TEST_F(PolizaDeOperacion, DesdeLaVentanaDePolizasNoSeEditaNiSeCancela) {
   EXPECT_EQ(libros(), antes);
 }
 
+// PR00000001 written off: its write-off's voucher is the loan's standing,
+// so the voucher window neither rewrites a line of it, nor re-dates it, nor
+// cancels it, and nothing of the books moves.
+TEST_F(PolizaDeOperacion, ElCastigoNoSeEditaNiSeCancelaDesdeLaPoliza) {
+  actuaComoGerente();
+  ASSERT_EQ(
+      error("select castigoprestamo(prestamoid) from prestamos where referenciaprestamo = 'PR00000001'"), "");
+  const std::string castigo = id("select polizaid from castigos");
+  const std::string linea =
+      id("select min(nummovimiento) from movipolizas where referencia_pol = " + castigo);
+  const std::string antes = libros();
+  const std::string operacion =
+      "La poliza " + castigo +
+      " es de un castigo de prestamo: no se modifica a mano; se corrige deshaciendo la operacion";
+  struct Caso {
+    std::string sentencia, mensaje;
+  };
+  const Caso casos[] = {
+      {"select spumovipoliza(" + linea + ", " + castigo +
+           ", '5-03-01-00-00-00-00', '', '', 1, 0, '', '', 'x')",
+       operacion},
+      {"select spupoliza(referencia, serie, tipo, numero_poliza, ejercicio, periodo, '', fecha::text,"
+       " tipo_poliza, '', '', 'Otro concepto', '', polizaid) from polizas where polizaid = " +
+           castigo,
+       operacion},
+      {"select spdmovipolizas(" + linea + ")", operacion},
+      {"select cancelapoliza(" + castigo + ")",
+       "La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(error(c.sentencia), c.mensaje) << c.sentencia;
+  EXPECT_EQ(libros(), antes);
+}
+
 // The PROCAMPO loan of 7,704.00 paid off today, before its maturity: no
 // arrears, 7,704.00 into the manager's till. Its hand-over is not cancelled
 // under the pay-off; cancelling the pay-off's voucher is its undo: the loan
