@@ -135,6 +135,9 @@ begin
                                 then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
                               when ajeno.referencia is not null
                                 then format('El prestamo %s no es del socio', ajeno.referencia)
+                              when l.tipo = '00' and not encartera.si
+                                then format('El prestamo %s no se ha entregado: no esta en la cartera, no admite abonos',
+                                            encartera.referencia)
                               when l.tipo = 'L0' or l.inversionid is not null or l.contratoid is not null
                                 then faltaajenarecibo(p_socioid, l)
                               end as problema
@@ -148,7 +151,9 @@ begin
                                         where p.socioid <> p_socioid
                                           and (p.prestamoid = l.prestamoid
                                                or l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo)
-                                        limit 1) ajeno on true) x
+                                        limit 1) ajeno on true
+                    left join lateral (select rtrim(p.referenciaprestamo) as referencia, prestamoencartera(p) as si
+                                         from prestamos p where p.prestamoid = l.prestamoid) encartera on true) x
            where x.problema is not null
            order by x.orden
            limit 1)

@@ -62,6 +62,9 @@ begin
     if p_tipopago = 2 and round(f.interes + f.moratorio + f.iva + f.cargo + f.seguro, 2) <> 0 then
       raise exception 'Un desembolso no lleva interes ni cargos';
     end if;
+    if p_tipopago <> 2 and round(f.capital + f.interes + f.moratorio + f.iva + f.cargo + f.seguro, 2) <> 0 then
+      perform exigeprestamoencartera(p, 'abonos');
+    end if;
     ivacargo := ivacargoprestamo(p.prestamoid, null, false, round(f.cargo, 2));
     ivaseguro := ivacargoprestamo(p.prestamoid, 1, false, round(f.seguro, 2));
     select * into adeudo from spscalculopago(p.prestamoid);

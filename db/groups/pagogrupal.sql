@@ -357,6 +357,9 @@ begin
   if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva + p_cargo + p_seguro, 2) <> 0 then
     raise exception 'Un desembolso no lleva interes ni cargos';
   end if;
+  if p_tipopago <> 2 and round(p_capital + p_interes + p_moratorio + p_iva + p_cargo + p_seguro, 2) <> 0 then
+    perform exigeprestamoencartera(p, 'abonos');
+  end if;
   ivacargo := ivacargoprestamo(p.prestamoid, null, false, round(p_cargo, 2));
   ivaseguro := ivacargoprestamo(p.prestamoid, 1, false, round(p_seguro, 2));
   antes := fotoprestamo(p.prestamoid);

@@ -419,6 +419,9 @@ begin
                           union all
                           select 0, 2, 0,
                                  case
+                                   when not prestamoencartera(p) then
+                                     format('El prestamo %s no se ha entregado: no esta en la cartera, no admite abonos',
+                                            rtrim(p.referenciaprestamo))
                                    when p_calculo < p.fecha_otorga then
                                      format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
                                             to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)

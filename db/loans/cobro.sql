@@ -267,38 +267,35 @@ language sql stable as $$
   select * from calculopagoprestamo(p_prestamoid, fechacalculode());
 $$;
 
--- The loan a payment goes to, locked to the end of the payment. The
--- payment's date must fall on or after the grant and the loan's last
--- payment (the arrears of the stretches before it are already counted), and
--- not after today. Answers the loan's reference: only what the checks need
--- is read of the loan's row.
+-- The loan a payment goes to, locked to the end of the payment. The loan
+-- must be in the portfolio, and the payment's date fall on or after the
+-- grant and the loan's last payment (the arrears of the stretches before it
+-- are already counted), and not after today. Answers the loan's reference.
 drop function if exists prestamoaabonar(bigint, date);
 create or replace function prestamoaabonar(p_prestamoid bigint, p_fecha date) returns text
 language plpgsql as $$
 declare
-  referencia text;
-  otorgado date;
-  ultimo date;
+  p prestamos;
   hallado boolean;
 begin
-  select p.referenciaprestamo, p.fecha_otorga, p.fechaultimopago into referencia, otorgado, ultimo
-    from prestamos p where p.prestamoid = p_prestamoid for update;
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
   hallado := exigefila(found, 'el prestamo', p_prestamoid::text);
   if p_fecha is null then
     raise exception 'No se especifico la fecha del abono';
   end if;
-  if p_fecha < otorgado then
+  perform exigeprestamoencartera(p, 'abonos');
+  if p_fecha < p.fecha_otorga then
     raise exception 'La fecha del abono % es anterior al otorgamiento del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
-      referencia;
+      p.referenciaprestamo;
   end if;
-  if p_fecha < ultimo then
+  if p_fecha < p.fechaultimopago then
     raise exception 'La fecha del abono % es anterior al ultimo abono del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
-      referencia;
+      p.referenciaprestamo;
   end if;
   if p_fecha > current_date then
     raise exception 'La fecha del abono % es posterior al dia de hoy', to_char(p_fecha, 'DD/MM/YYYY');
   end if;
-  return referencia;
+  return p.referenciaprestamo;
 end;
 $$;
 
@@ -674,6 +671,7 @@ begin
   poliza := polizaautomatica(u.serieuser, current_date, concepto);
   perform 1 from prestamos where prestamoid in (viejo.prestamoid, nuevo.prestamoid) order by prestamoid for update;
   select * into viejo from prestamos where prestamoid = viejo.prestamoid;
+  perform exigeprestamoencartera(viejo, 'sobreprestamo');
   total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
   if total > nuevo.montoprestamo then
     raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
@@ -763,15 +761,23 @@ $$;
 
 -- Rule: a loan is in the portfolio from its payout (cash, cheque or an
 -- over-loan: what its asset account received for it, sumaactivoprestamo);
--- a type change or a write-off moves only a loan there, or it would post
--- out of the portfolio what never went in. A type that keeps no portfolio
+-- a payment, a type change or a write-off moves only a loan there, or it
+-- would post out of the portfolio what never went in. A type that keeps no portfolio
 -- account posts nothing from one, whatever it does. The caller holds the
 -- loan's lock.
+create or replace function prestamoencartera(p prestamos) returns boolean
+language plpgsql stable as $$
+begin
+  return not exists (select 1 from tipoprestamo t
+                      where t.tipoprestamoid = p.tipoprestamoid and btrim(t.cuentaactivo) <> '')
+         or (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) > 0;
+end;
+$$;
+
 create or replace function exigeprestamoencartera(p prestamos, p_operacion text) returns void
 language plpgsql stable as $$
 begin
-  if exists (select 1 from tipoprestamo t where t.tipoprestamoid = p.tipoprestamoid and btrim(t.cuentaactivo) <> '')
-     and (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) = 0 then
+  if not prestamoencartera(p) then
     raise exception 'El prestamo % no se ha entregado: no esta en la cartera, no admite %',
       rtrim(p.referenciaprestamo), p_operacion;
   end if;

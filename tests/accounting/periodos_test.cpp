@@ -270,7 +270,7 @@ TEST_F(DevengamientoTest, UnaFechaFinalFuturaSeRechaza) {
   EXPECT_EQ(consulta("select count(*) from polizas"), "0");
 }
 
-// 10,000.00 at 18 % granted on 31 March 2024 in two instalments (4,000.00
+// 10,000.00 at 18 % granted and paid out on 31 March 2024 in two instalments (4,000.00
 // due 10 May 2024, 6,000.00 due 31 March 2025), of which 3,999.50 of
 // capital was paid on 11 April (a receipt of another teller): the first
 // instalment stays 0.50 short.
@@ -292,8 +292,11 @@ protected:
         "select prestamoid, 2, '2025-03-31', 6000 from prestamos;"
         "update prestamos set saldoprestamo = 6000.50;"
         "update amortizaciones set abonopagado = 3999.50 where numamortizacion = 1;"
-        "do $$ declare p bigint := polizaautomatica('A1', '2024-04-11', 'Poliza Aut. de caja'); "
+        "do $$ declare e bigint := polizaautomatica('A1', '2024-03-31', 'Poliza Aut. de caja'); "
+        "p bigint := polizaautomatica('A1', '2024-04-11', 'Poliza Aut. de caja'); "
         "x prestamos; begin select * into x from prestamos; "
+        "perform lineapolizaautomatica(e, '1-03-02-01-00-00-00', 10000, 0, 'entrega', null, x.prestamoid); "
+        "perform lineapolizaautomatica(e, '1-01-01-02-00-00-00', 0, 10000, 'entrega'); "
         "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
         "prestamoid, fecha, debe, capital) values (x.socioid, '00', p, 1, 'X1', "
         "lineapolizaautomatica(p, '1-01-01-02-00-00-00', 3999.50, 0, 'caja'), x.prestamoid, '2024-04-11', "

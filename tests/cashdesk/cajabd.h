@@ -132,18 +132,30 @@ protected:
   // payments only of a loan paid out, and the series "CA" the tests count
   // keeps its folios, its cut and its cash account.
   void entrega(const char* referencia, long socio, double importe = 10000) {
-    const auto caja = [this](const char* serie, const char* cuenta) {
-      ejecuta(sqlf("update parametros set serieuser = '%s', cuentacaja = '%s' where usuarioid = session_user",
-                   serie, cuenta));
+    entrega(std::vector<std::string>{referencia}, socio, importe);
+  }
+  // The member's loans of the references given paid out whole, each of
+  // the same amount, in one receipt of the general till.
+  void entrega(const std::vector<std::string>& referencias, long socio, double importe = 10000) {
+    // The user the program posts as, and the row the fixture's statements
+    // keep as the program's (igualaParametros), whichever they are.
+    const std::string usuario = BaseDatosTest::valor("select session_user");
+    const auto caja = [this, &usuario](const char* serie, const char* cuenta) {
+      ejecuta(
+          sqlf("update parametros set serieuser = '%s', cuentacaja = '%s'"
+               " where usuarioid in (session_user, '%s')",
+               serie, cuenta, usuario.c_str()));
       copiaCampo(serie_user, serie);
       copiaCampo(gcuentacaja, cuenta);
     };
     caja("GE", kCajaGerente);
-    cMoviCaja l = desembolso(referencia, importe);
-    l.setSocioID(socio);
     cMovCaja r;
     r.setSocioID(socio);
-    r.Movimientos.Insertar(l);
+    for (const std::string& referencia : referencias) {
+      cMoviCaja l = desembolso(referencia.c_str(), importe);
+      l.setSocioID(socio);
+      r.Movimientos.Insertar(l);
+    }
     sabanaDelEfectivo(r);
     {
       Transaccion t;

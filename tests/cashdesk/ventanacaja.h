@@ -98,12 +98,15 @@ protected:
     manda(MoviCaja_Window::ID_TOTAL);
   }
   // A loan of 1,000.00 in three monthly instalments granted to the member
-  // in January of last year, so all of it is due; its id.
+  // in January of last year, so all of it is due, and paid out from the
+  // general till; its id.
   long prestamoDeMil(const char* tasaMoratoria = "36") {
-    return std::stol(valor(
+    const long id = std::stol(valor(
         sqlf("select spiprestamos('PR00000009',1000,1000,3,'2025-01-01','2025-04-01','F',24,%s,%li,0,1,1,"
              "'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
              tasaMoratoria, socioId)));
+    entrega("PR00000009", socioId, 1000);
+    return id;
   }
   // A row of a table as its cells read.
   static std::vector<std::string> fila(FXTable* tabla, int r) {

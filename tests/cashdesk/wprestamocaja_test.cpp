@@ -68,7 +68,8 @@ TEST_F(PrestamoCajaTest, ElPagoDeUnPrestamoSeRegistraUnaVez) {
 
   registra("100000", false, false);
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamoId)), "0.00");
-  EXPECT_EQ(valor("select tipomovimientoid || ' ' || capital from movicaja"), "00 1000.00");
+  EXPECT_EQ(valor("select tipomovimientoid || ' ' || capital from movicaja where seriecaja = 'CA'"),
+            "00 1000.00");
 }
 
 // The first instalment takes what the split into whole pesos leaves over;
@@ -87,9 +88,11 @@ TEST_F(PrestamoCajaTest, LasDosPrimerasAmortizaciones) {
   cajas();
   clic(SEL_DOUBLECLICKED, 0);
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 334.00\n\nImporte 2da Amort. = 333.00"}}));
-  // The books refuse such a loan; one read from elsewhere must not stop the window.
+  // The books refuse such a loan, and a paid-out loan's terms are frozen; one
+  // read from elsewhere must not stop the window.
   ejecuta(
       sqlf("alter table prestamos drop constraint prestamos_numero_de_amor_check;"
+           "alter table prestamos disable trigger prestamos_congelado;"
            "update prestamos set numero_de_amor = 0 where prestamoid = %li",
            prestamoId));
   clic(SEL_DOUBLECLICKED, 0);

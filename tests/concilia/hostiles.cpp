@@ -83,6 +83,20 @@ std::string pagoAjeno(Mundo& m, Sesion& s) {
   return "pago del prestamo " + p.at(1) + " en el recibo del socio " + p.at(2);
 }
 
+// A payment of a loan granted and never paid out, by its own member: what
+// the portfolio never received cannot be paid back into it.
+std::string pagoSinEntregar(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s,
+                            "select p.prestamoid, p.referenciaprestamo, p.socioid from prestamos p"
+                            " where p.saldoprestamo > 0 and p.claveestadocredito <> 'CAS' and not " +
+                                kPagado + " order by 1");
+  if (p.empty()) return "";
+  recibo(s, p.at(2),
+         "[{\"tipo\":\"00\",\"debe\":10.01,\"capital\":10.01,\"prestamoid\":" + p.at(0) +
+             ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  return "pago del prestamo sin entregar " + p.at(1);
+}
+
 // A loan payment whose VAT is a cent off what the oracle computes.
 std::string ivaEquivocado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
@@ -509,6 +523,7 @@ const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"retiro_enorme", true, retiroEnorme},
     {"importe_ilegible", true, importeIlegible},
     {"pago_de_prestamo_ajeno", true, pagoAjeno},
+    {"pago_sin_entregar", true, pagoSinEntregar},
     {"iva_equivocado", true, ivaEquivocado},
     {"tipo_que_no_acepta", true, tipoQueNoAcepta},
     {"grupal_solo_capital", true, grupalSoloCapital, 3},

@@ -19,6 +19,10 @@ Centavos centavos(const std::string& texto) { return Dinero::deTexto(texto).cent
 // Three members owing only capital (500.00, 300.00 and 200.00) on the
 // calculation date: the split of each kind, member by member, to the cent.
 TEST_F(PagoGrupalTest, ElPagoSeRepartePorIntegranteAlCentavo) {
+  // None of the loans has been paid out yet: each one's whole amount.
+  EXPECT_EQ(reparto(kDesembolso, "5"), (Filas{{"0002", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
+                                              {"0003", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
+                                              {"0004", "10000.00", "0.00", "0.00", "0.00", "10000.00"}}));
   debeSoloCapital(prestamos[0], "500");
   debeSoloCapital(prestamos[1], "300");
   debeSoloCapital(prestamos[2], "200");
@@ -50,12 +54,6 @@ TEST_F(PagoGrupalTest, ElPagoSeRepartePorIntegranteAlCentavo) {
        {{"0002", "500.00", "0.00", "0.00", "0.00", "500.00"},
         {"0003", "300.00", "0.00", "0.00", "0.00", "300.00"},
         {"0004", "200.00", "0.00", "0.00", "0.00", "200.00"}}},
-      // None of the loans has been paid out yet: each one's whole amount.
-      {kDesembolso,
-       "5",
-       {{"0002", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
-        {"0003", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
-        {"0004", "10000.00", "0.00", "0.00", "0.00", "10000.00"}}},
   };
   for (const Caso& c : casos) EXPECT_EQ(reparto(c.tipo, c.monto), c.esperadas) << c.tipo << " " << c.monto;
   EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,1000.01,0)", contrato))
@@ -383,7 +381,7 @@ TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
 
 // The reversing vouchers of a cancelled folio are registered as reversals,
 // so neither the payment of capital nor its reversal counts as money lent:
-// each loan may still be disbursed in full. The cancellation runs as a
+// each loan's asset holds its payout alone. The cancellation runs as a
 // teller holding the folio cancellation's module.
 TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
   const char* capitales[] = {"500", "300", "200"};
@@ -409,7 +407,7 @@ TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
   ejecuta("drop role " + rol);
   EXPECT_EQ(valor("select string_agg(s.suma::text, ' ' order by p.prestamoid) from prestamos p "
                   "cross join sumaactivoprestamo(p.referenciaprestamo) s"),
-            "0 0 0");
+            "10000.00 10000.00 10000.00");
   EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja where seriecaja = 'CA')"
                   " from polizareversa"),
             "t");

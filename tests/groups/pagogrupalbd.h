@@ -50,8 +50,8 @@ protected:
     for (const char* clave : kClaves) entrega(referencia(clave).c_str(), socio(clave));
   }
   // Leaves the loan owing only `capital` of its first instalment, with no
-  // arrears.
-  void debeSoloCapital(long prestamo, const char* capital) const {
+  // arrears, then pays it out: a payout freezes the loan's figures.
+  void debeSoloCapital(long prestamo, const char* capital) {
     ejecuta(
         sqlf("update prestamos set tasa_moratoria = 0, saldoprestamo = %s where prestamoid = %li;"
              "update amortizaciones set abonopagado = importeamortizacion, interespagado = interesnormal"
@@ -59,6 +59,8 @@ protected:
              "update amortizaciones set abonopagado = importeamortizacion - %s"
              "  where prestamoid = %li and numamortizacion = 1;",
              capital, prestamo, prestamo, capital, prestamo));
+    entrega(valor(sqlf("select referenciaprestamo from prestamos where prestamoid = %li", prestamo)).c_str(),
+            std::stol(valor(sqlf("select socioid from prestamos where prestamoid = %li", prestamo))));
   }
   // The rows of the split: member key, capital, interest, arrears, VAT and
   // total.

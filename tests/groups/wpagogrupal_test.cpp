@@ -163,19 +163,19 @@ TEST_F(VentanaPagoGrupalTest, UnaNuevaFechaDeCalculoVuelveACalcularLaHoja) {
 }
 
 // Applying: the cash dialog takes the total with the savings, "No" stores
-// nothing, "Yes" stores every member under the folio drawn; a disbursement
-// pays the capital out.
+// nothing, "Yes" stores every member under the folio drawn.
 TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
   debeSoloCapital(prestamos[0], "500");
   debeSoloCapital(prestamos[1], "300");
   debeSoloCapital(prestamos[2], "200");
+  const long recibos = cuenta("movicaja");
   calcula("1000");
   deposita(0, "40");
   std::string cobrado;
   respuestas.respondeNo();
   manda(Pagogrupal_Window::ID_APLICAR);
   EXPECT_EQ(cajas(), (Cajas{{"Pagogrupal", "Desea realizar el pago?"}})) << "sin dinero de por medio";
-  EXPECT_EQ(cuenta("foliogrupal") + cuenta("movicaja"), 0);
+  EXPECT_EQ(cuenta("foliogrupal") + cuenta("movicaja") - recibos, 0);
   respuestas.respondeSi();
   paga(&cobrado);
   manda(Pagogrupal_Window::ID_APLICAR);
@@ -191,9 +191,12 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
       busca<FXButton>(hoja, [](FXButton* b) { return b->getText() == "Aplicar el pago"; });
   ASSERT_NE(aplicar, nullptr);
   EXPECT_FALSE(aplicar->isEnabled());
+}
 
-  // No cheque or till paid the three loans of 10,000.00 out: the payout
-  // hands over all of them, 30,000.00.
+// A disbursement pays the capital out: no cheque or till paid the three
+// loans of 10,000.00 out, so it hands over all of them, 30,000.00.
+TEST_F(VentanaPagoGrupalTest, UnDesembolsoEntregaElCapitalDeCadaPrestamo) {
+  std::string cobrado;
   calcula("0", kDesembolso);
   respuestas.respondeSi();
   respuestas.alEjecutar([&cobrado](FXDialogBox& d) -> FXuint {
@@ -256,7 +259,7 @@ TEST_F(VentanaPagoGrupalTest, UnPagoRechazadoTrasElCobroDiceQueHacerYRecalcula) 
   respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
     estado = PQtransactionStatus(conn);
     folios = BaseDatosTest::consulta("select count(*) from foliogrupal") + "/" +
-             BaseDatosTest::consulta("select count(*) from foliocaja");
+             BaseDatosTest::consulta("select count(*) from foliocaja where serie = 'CA'");
     ejecuta(
         sqlf("select registramovcaja(socioid, '[{\"tipo\":\"00\",\"prestamoid\":%li,\"capital\":500,"
              "\"debe\":500}]', '[]') from prestamos where prestamoid = %li",

@@ -27,7 +27,7 @@ protected:
 // second stands; the second cancelled, the first cancels too, and the loan
 // is as before the file, every row to the byte.
 TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
-  const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  const long prestamo = prestamoEntregado(2025);
   ejecuta(sqlf(
       "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (9, %li, 50), (4, %li, 20)",
       prestamo, prestamo));

@@ -420,7 +420,7 @@ TEST_F(ImportarTest, UnArchivoReenviadoConSuClaveSeRegistraUnaVez) {
   EXPECT_TRUE(importar.RegistradoConClave(clave));
   EXPECT_EQ(valor("select count(*) from movicaja"), recibos);
 
-  consulta(otorgamiento(2025));
+  prestamoEntregado(2025);
   const std::string pago = "1,PR00000001,0001,100.00," + hoy + ",,0,0\n";
   const std::string otraClave = "fedcba9876543210fedcba9876543210";
   const auto pagado = importar.RegistraPagos(pago, otraClave);
@@ -516,8 +516,7 @@ TEST_F(ImportarTest, ElServidorRevisaCadaCampoDelTexto) {
 // A referenced payment pays arrears with their VAT, then interest with its
 // VAT, then capital, as one receipt line of the loan.
 TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
-  const long prestamo = std::stol(consulta(otorgamiento(2025)));  // the fixture's loan
-  entrega("PR00000001", socioId);
+  const long prestamo = prestamoEntregado(2025);  // the fixture's loan
   const auto adeudo =
       filas(sqlf("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
                  " round(sum(ivainteres), 2) from cuotasadeudadas(%li, current_date) where vencida",
@@ -565,8 +564,8 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
 // and frees its bank reference for a later line, and every reason a line
 // is refused.
 TEST_F(ImportarTest, ArchivoDePagos) {
-  consulta(otorgamiento(2025));                     // A: every instalment overdue
-  consulta(otorgamiento(2026, "F", "PR00000002"));  // B: part of them
+  prestamoEntregado(2025);                // A: every instalment overdue
+  prestamoEntregado(2026, "PR00000002");  // B: part of them
   // B's January accrued, so its interest first settles the receivable.
   const std::string rol = CajaBDTest::valor("select session_user");
   ejecutaAdmin(
@@ -674,8 +673,7 @@ TEST_F(ImportarTest, UnaRondaGrandeSeTomaEnTramos) {
 // 1.0736 -> 1.07.
 TEST_F(ImportarTest, PagoQueCubreParteDelInteres) {
   for (const char* referencia : {"PR00000001", "PR00000002", "PR00000003", "PR00000004"}) {
-    consulta(otorgamiento(2026, "F", referencia));
-    entrega(referencia, socioId);
+    prestamoEntregado(2026, referencia);
   }
   const std::string rol = CajaBDTest::valor("select session_user");
   ejecutaAdmin("update parametros set fechacalculo = '2026-02-10' where usuarioid = '" + rol + "'");
@@ -742,8 +740,8 @@ TEST_F(ImportarTest, PagoQueCubreParteDelInteres) {
 // which no file line pays: a line that would pay capital, or only
 // arrears, is refused naming it, and nothing of it posts.
 TEST_F(ImportarTest, UnPagoImportadoSigueElOrdenDelPrestamo) {
-  consulta(otorgamiento(2026, "F", "PR00000001"));
-  const long conCobranza = std::stol(consulta(otorgamiento(2026, "F", "PR00000002")));
+  prestamoEntregado(2026, "PR00000001");
+  const long conCobranza = prestamoEntregado(2026, "PR00000002");
   const std::string rol = CajaBDTest::valor("select session_user");
   ejecutaAdmin("update parametros set fechacalculo = '2026-02-10' where usuarioid = '" + rol + "';" +
                sqlf("update amortizaciones set cobranza = 10 where prestamoid = %li and numamortizacion = 1",
@@ -766,7 +764,7 @@ TEST_F(ImportarTest, UnPagoImportadoSigueElOrdenDelPrestamo) {
       filas(sqlf("select debe, capital, intnormal, intmoratorio, iva from movicaja where movicajaid = %li",
                  junto.lineas[0].movicajaId)),
       (Filas{{"745.60", "505.82", "200.00", "6.71", "33.07"}}));
-  EXPECT_EQ(valor("select count(*) from movicaja"), "1");
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CA'"), "1");
 }
 
 // While the company gives reciprocity back, the payment that settles a
@@ -777,14 +775,14 @@ TEST_F(ImportarTest, PagoQueLiquidaDevuelveLaReciprocidad) {
   ejecutaAdmin(
       "update tipoprestamo set reciprocidad = 10;"
       "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
-  const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  const long prestamo = prestamoEntregado(2025);
   const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", prestamo));
   const auto lineas = importar.RegistraPagos(
       "1,PR00000001,0001," + total + ",2026-12-01,L1,0,1\n2,PR00000001,0001,1.00,2026-12-01,L2,0,2\n");
   ASSERT_EQ(lineas.size(), 2u);
   EXPECT_EQ(lineas[1].mensaje, "El pago excede el adeudo del prestamo PR00000001");
-  EXPECT_EQ(filas(sqlf("select tipomovimientoid, debe, haber from movicaja"
-                       " where referenciacaja = (select referenciacaja from movicaja where movicajaid = %li)"
+  EXPECT_EQ(filas(sqlf("select tipomovimientoid, debe, haber from movicaja where seriecaja = 'CA'"
+                       " and referenciacaja = (select referenciacaja from movicaja where movicajaid = %li)"
                        " order by movicajaid",
                        lineas[0].movicajaId)),
             (Filas{{"00", total, "0.00"}, {"RG", "0.00", "1000.00"}, {"DV", "1000.00", "0.00"}}));
@@ -805,8 +803,8 @@ TEST_F(ImportarTest, UnArchivoQueLiquidaDevuelveLaReciprocidadComoLaCaja) {
   ejecutaAdmin(
       "update tipoprestamo set reciprocidad = 10;"
       "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
-  const long a = std::stol(consulta(otorgamiento(2025)));
-  consulta(otorgamiento(2025, "F", "PR00000002"));
+  const long a = prestamoEntregado(2025);
+  prestamoEntregado(2025, "PR00000002");
   const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", a));
   const std::vector<Pago> archivo = {{1, "PR00000001", "0001", total.c_str(), "2026-12-01", "L1", "0"},
                                      {2, "PR00000002", "0001", "10.00", "2026-12-01", "L2", "0"},
@@ -824,7 +822,8 @@ TEST_F(ImportarTest, UnArchivoQueLiquidaDevuelveLaReciprocidadComoLaCaja) {
       valor(sqlf("select referenciacaja from movicaja where movicajaid = %li", junto.lineas[0].movicajaId));
   EXPECT_EQ(
       filas("select m.tipomovimientoid, m.debe, m.haber, p.numero_poliza - min(p.numero_poliza) over ()"
-            " from movicaja m join polizas p using (polizaid) where m.referenciacaja = " +
+            " from movicaja m join polizas p using (polizaid) where m.seriecaja = 'CA' and m.referenciacaja "
+            "= " +
             folio + " order by m.movicajaid"),
       (Filas{{"00", total, "0.00", "0"}, {"RG", "0.00", "1000.00", "1"}, {"DV", "1000.00", "0.00", "1"}}));
   EXPECT_EQ(lineasDe(std::stol(valor("select polizaid from movicaja where tipomovimientoid = 'RG'"))),
@@ -851,7 +850,7 @@ TEST_F(ImportarTest, LaReciprocidadQueNoSePuedeDevolverRechazaLaLinea) {
       "update tipoprestamo set reciprocidad = 10;"
       "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;"
       "update tipomovimiento set aceptaretiro = 'N' where tipomovimientoid = 'RG';");
-  const long a = std::stol(consulta(otorgamiento(2025)));
+  const long a = prestamoEntregado(2025);
   const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", a));
   const std::vector<Pago> archivo = {{1, "PR00000001", "0001", total.c_str(), "2026-12-01", "L1", "0"},
                                      {2, "PR00000001", "0001", "10.00", "2026-12-01", "L2", "0"}};
@@ -859,7 +858,7 @@ TEST_F(ImportarTest, LaReciprocidadQueNoSePuedeDevolverRechazaLaLinea) {
   EXPECT_EQ(unoPorUno(archivo).resultado, esperado);
   const Corrida junto = enArchivo(archivo);
   EXPECT_EQ(junto.resultado, esperado);
-  EXPECT_EQ(valor("select count(*) from movicaja where tipomovimientoid <> '00'"), "0");
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CA' and tipomovimientoid <> '00'"), "0");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", a)), "10000.00");
 }
 

@@ -33,6 +33,16 @@ protected:
     actuaComo(importador);
   }
 
+  // A loan of the fixture's member granted on 1 January of the year given,
+  // by the owner (the importer may not grant), and paid out from the
+  // general till: an import takes payments only of a loan paid out.
+  // Answers the loan.
+  long prestamoEntregado(int anio, const char* referencia = "PR00000001") {
+    const long id = std::stol(consulta(otorgamiento(anio, "F", referencia)));
+    entrega(referencia, socioId);
+    return id;
+  }
+
   // What an import left, read as the superuser: the staging tables are the
   // program's to write, not to read back.
   std::string valor(const std::string& sql) { return consulta(sql); }

@@ -215,7 +215,7 @@ TEST_F(ImportarVentanaTest, SinCobroNoQuedaNada) {
 // Five payments, the fourth refused by the server: four posted, the
 // fourth line named, four receipts in "recibo.txt" and the cash of four.
 TEST_F(ImportarVentanaTest, PagosReferenciados) {
-  consulta(otorgamiento(2025));  // the fixture's loan
+  prestamoEntregado(2025);  // the fixture's loan
   lee(Formato::PagosReferenciados,
       "PR00000001,0001,100,01/12/2026,B1,0,11\nPR00000001,0001,200,01/12/2026,B2,10.50,12\n"
       "PR00000001,0001,300,01/12/2026,B3,0,13\nPR00000001,0002,400,01/12/2026,B4,0,14\n"
@@ -320,7 +320,7 @@ class ArchivoImportadoTest : public ImportarVentanaTest, public ::testing::WithP
 
 TEST_P(ArchivoImportadoTest, LeidoYRegistrado) {
   const CasoArchivo& caso = GetParam();
-  consulta(otorgamiento(2025));  // the fixture's loan
+  prestamoEntregado(2025);  // the fixture's loan
   const std::string antes = huellaImportacion();
   lee(caso.formato, caso.texto);
   if (ventana->botonAceptar()->isEnabled()) {
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoImportadoTest, ::testing::ValuesIn(kCa
 // A bank reference posted by one file is refused when another file brings
 // it again; the other lines of that file are posted.
 TEST_F(ImportarVentanaTest, ReferenciaYaRegistrada) {
-  consulta(otorgamiento(2025));  // the fixture's loan
+  prestamoEntregado(2025);  // the fixture's loan
   lee(Formato::PagosReferenciados, "PR00000001,0001,100,01/12/2026,B1,0,11\n");
   EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 100.0);
   EXPECT_EQ(cajas(), kExito);
@@ -350,7 +350,7 @@ TEST_F(ImportarVentanaTest, ReferenciaYaRegistrada) {
                             {"Error en Validación",
                              "Renglones registrados: 1\n"
                              "Línea 1: La referencia bancaria B1 ya fue registrada"}}));
-  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja"), "2/130.00");
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA'"), "2/130.00");
 }
 
 // The blacklist read from a folder the server cannot enter: the text
@@ -413,7 +413,7 @@ class ImportarVolumenTest : public ImportarVentanaTest, public ::testing::WithPa
 TEST_P(ImportarVolumenTest, SeLeeYSeRegistraCompleto) {
   const CasoVolumen& caso = GetParam();
   const bool grupos = caso.formato == Formato::SolicitudesGrupales;
-  consulta(otorgamiento(2025));  // the fixture's loan
+  prestamoEntregado(2025);  // the fixture's loan
   FXProgressBar* barra = ventana->avance();
   lee(caso.formato, archivoDeVolumen(caso));
   ASSERT_TRUE(cajas().empty());
@@ -484,8 +484,7 @@ protected:
     ventana->lineasPorParte(10);
   }
   void otorgaPrestamos() {
-    for (int i = 1; i <= kPrestamos; ++i)
-      prestamos.push_back(std::stol(consulta(otorgamiento(2025, "F", referencia(i).c_str()))));
+    for (int i = 1; i <= kPrestamos; ++i) prestamos.push_back(prestamoEntregado(2025, referencia(i).c_str()));
   }
   static std::string referencia(int i) {
     char texto[16];
@@ -594,6 +593,9 @@ TEST_F(ImportarPorPartesTest, MasPrestamosQueUnaParte) {
            "'F',24,36,%li,0,1,1,'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',"
            "0,0,0,0)) from generate_series(1, %i) i",
            socioId, kMuchos));
+  std::vector<std::string> referencias;
+  for (int i = 1; i <= kMuchos; ++i) referencias.push_back(referencia(i));
+  entrega(referencias, socioId);
   std::string texto;
   for (int i = 1; i <= kMuchos; ++i)
     texto += referencia(i) + ",0001,0.10,01/12/2026,M" + std::to_string(i) + ",0," + std::to_string(i) + "\n";
