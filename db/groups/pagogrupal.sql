@@ -288,6 +288,70 @@ begin
 end;
 $$;
 
+-- A group row's collection charge and insurance: cash lines "0A" and "0C"
+-- in a voucher of their own under the folio, each with the VAT worked out
+-- for it, paying the loan's instalments' charges.
+create or replace function cobracargosgrupal(f foliogrupal, p_cuentacaja text, p_socio bigint, p_prestamoid bigint,
+                                             p_cargo numeric, p_seguro numeric, p_ivacargo numeric,
+                                             p_ivaseguro numeric, p_concepto text) returns void
+language plpgsql as $$
+declare
+  l record;
+  poliza bigint;
+  caja bigint;
+begin
+  poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
+  for l in select x.tipo, x.cargo + x.iva as debe, 0::numeric as haber, 0::numeric as comisiones,
+                  x.iva as ivacomisiones, p_prestamoid as prestamoid, null::bigint as contratoid,
+                  p_concepto as concepto, x.cargo
+             from (values ('0A', p_cargo, p_ivacargo), ('0C', p_seguro, p_ivaseguro))
+                  as x(tipo, cargo, iva)
+            where x.cargo > 0 loop
+    caja := posteamovimientocaja(poliza, p_cuentacaja, l);
+    perform abonacargoprestamo(p_prestamoid, l.tipo, l.cargo);
+    perform insertamovicaja(p_cuentacaja, p_socio, l.tipo, poliza, f.folio, f.seriecaja, caja, p_prestamoid, 'A',
+                            null, null, 0);
+  end loop;
+  perform exigepolizacuadrada(poliza);
+end;
+$$;
+
+-- A group row's savings deposit: in the group's savings type (the one the
+-- sheet must have sent), with its commission, in a voucher of its own under
+-- the folio.
+create or replace function depositaahorrogrupal(f foliogrupal, p_cuentacaja text, p_socio bigint, p_ahorro numeric,
+                                                p_tipomovimiento text, p_concepto text) returns void
+language plpgsql as $$
+declare
+  tipoahorro text;
+  l record;
+  poliza bigint;
+  caja bigint;
+begin
+  tipoahorro := tipoahorrogrupo((select c.contratogrupo from contratogrupo c
+                                  where c.contratogrupoid = f.contratogrupoid));
+  if tipoahorro = '' then
+    raise exception 'No se ha definido el tipo de ahorro del grupo: el tipo de prestamo del contrato o la empresa';
+  end if;
+  if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = tipoahorro::bpchar) then
+    raise exception 'El tipo de movimiento capturado no existe.';
+  end if;
+  if rtrim(coalesce(p_tipomovimiento, '')) <> tipoahorro then
+    raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
+  end if;
+  select tipoahorro as tipo, p_ahorro as debe, 0::numeric as haber, c.comision as comisiones,
+         c.ivacomision as ivacomisiones, null::bigint as prestamoid, null::bigint as contratoid,
+         p_concepto as concepto
+    into l
+    from comisioncaja(tipoahorro, p_ahorro) c;
+  poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
+  caja := posteamovimientocaja(poliza, p_cuentacaja, l);
+  perform exigepolizacuadrada(poliza);
+  perform insertamovicaja(p_cuentacaja, p_socio, tipoahorro, poliza, f.folio, f.seriecaja, caja, null, 'A',
+                          null, null, 0);
+end;
+$$;
+
 -- Rule: applies one member's row of a group payment under the folio drawn
 -- in this transaction (tomafoliopagogrupal), on the teller's series, cash
 -- account and calculation date (the session's user; the login passed is
@@ -321,7 +385,6 @@ declare
   antes jsonb;
   adeudo record;
   concepto text;
-  tipoahorro text;
   ivacargo numeric;
   ivaseguro numeric;
   ivainteres numeric;
@@ -398,42 +461,12 @@ begin
   end if;
 
   if round(p_cargo, 2) + round(p_seguro, 2) > 0 then
-    poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
-    for l in select x.tipo, x.cargo + x.iva as debe, 0::numeric as haber, 0::numeric as comisiones,
-                    x.iva as ivacomisiones, p.prestamoid, null::bigint as contratoid, concepto as concepto, x.cargo
-               from (values ('0A', round(p_cargo, 2), ivacargo), ('0C', round(p_seguro, 2), ivaseguro))
-                    as x(tipo, cargo, iva)
-              where x.cargo > 0 loop
-      caja := posteamovimientocaja(poliza, u.cuentacaja, l);
-      perform abonacargoprestamo(p.prestamoid, l.tipo, l.cargo);
-      perform insertamovicaja(u.cuentacaja, socio, l.tipo, poliza, f.folio, f.seriecaja, caja, p.prestamoid, 'A',
-                              null, null, 0);
-    end loop;
-    perform exigepolizacuadrada(poliza);
+    perform cobracargosgrupal(f, u.cuentacaja, socio, p.prestamoid, round(p_cargo, 2), round(p_seguro, 2), ivacargo,
+                              ivaseguro, concepto);
   end if;
 
   if round(p_ahorro, 2) > 0 then
-    tipoahorro := tipoahorrogrupo((select c.contratogrupo from contratogrupo c
-                                    where c.contratogrupoid = f.contratogrupoid));
-    if tipoahorro = '' then
-      raise exception 'No se ha definido el tipo de ahorro del grupo: el tipo de prestamo del contrato o la empresa';
-    end if;
-    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = tipoahorro::bpchar) then
-      raise exception 'El tipo de movimiento capturado no existe.';
-    end if;
-    if rtrim(coalesce(p_tipomovimiento, '')) <> tipoahorro then
-      raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
-    end if;
-    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, c.comision as comisiones,
-           c.ivacomision as ivacomisiones, null::bigint as prestamoid, null::bigint as contratoid,
-           concepto as concepto
-      into l
-      from comisioncaja(tipoahorro, round(p_ahorro, 2)) c;
-    poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
-    caja := posteamovimientocaja(poliza, u.cuentacaja, l);
-    perform exigepolizacuadrada(poliza);
-    perform insertamovicaja(u.cuentacaja, socio, tipoahorro, poliza, f.folio, f.seriecaja, caja, null, 'A',
-                            null, null, 0);
+    perform depositaahorrogrupal(f, u.cuentacaja, socio, round(p_ahorro, 2), p_tipomovimiento, concepto);
   end if;
 
   insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, cargo,
