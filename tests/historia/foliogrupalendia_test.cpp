@@ -31,10 +31,11 @@ protected:
 // A folio cancels on its day only, as a receipt does: cancelling one of the
 // day before would take its payments and savings out of the loans' and the
 // member's history from that day, while the books keep them until today's
-// reversal. Folio 1 (300.00 with 50.00 of savings) is of yesterday, folio 2
-// (another 300.00) of today.
+// reversal. The loans were paid out yesterday; folio 1 (300.00 with 50.00
+// of savings) is of yesterday, folio 2 (another 300.00) of today.
 TEST_F(FolioGrupalEnDiaTest, SoloSeCancelaElFolioDelDia) {
   relojEn(consulta("select (current_date - 1)::text"));
+  entregaLosPrestamos();
   ASSERT_EQ(aplica(kAbono, filasDe(kAbono, 300, {50, 0, 0})), 1);
   relojEn("");
   const std::string deAyer = libros(), prestamos = estados();
