@@ -327,7 +327,7 @@ TEST_P(ArchivoImportadoTest, LeidoYRegistrado) {
     EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), caso.cobrado);
   }
   EXPECT_EQ(cajas(), caso.cajas);
-  EXPECT_EQ(cuenta("movicaja"), caso.recibos);
+  EXPECT_EQ(cuenta("movicaja where seriecaja = 'CA'"), caso.recibos);
   if (caso.recibos == 0) {
     EXPECT_EQ(huellaImportacion(), antes);
   }
@@ -433,7 +433,7 @@ TEST_P(ImportarVolumenTest, SeLeeYSeRegistraCompleto) {
     EXPECT_EQ(cuenta("solicitudprestamo"), caso.lineas);
   } else {
     EXPECT_EQ(Dinero::deReal(cobrado).centavos(), caso.lineas * 10LL);
-    EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja"),
+    EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA'"),
               std::to_string(caso.lineas) + "/" + Dinero::deCentavos(caso.lineas * 10LL).sql());
   }
 
@@ -636,6 +636,9 @@ protected:
         "'F',24,36,%li,0,1,1,'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',"
         "0,0,0,0)) from generate_series(1, %i) i",
         socioId, kGrandes));
+    std::vector<std::string> referencias;
+    for (int i = 1; i <= kGrandes; ++i) referencias.push_back(referencia(i));
+    entrega(referencias, socioId);
     for (const auto& f : filas("select prestamoid from prestamos order by prestamoid"))
       prestamos.push_back(std::stol(f[0]));
   }
